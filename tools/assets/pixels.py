@@ -11,6 +11,7 @@ hands pictures to the game (sprites.py). Names beginning with "_" are parts.
     put NAME X Y [TURN...]  stamp a picture or an .svg; TURN: flipx, flipy, diag
     row X Y NAME...         stamp pictures side by side (strips, tile rows)
     panel NAME X Y W H      stamp a picture grown to W by H at its middle row and column
+    text FONT KEY X Y WORD...   letter one line in a font of art/fonts, from its top left
     swap FROM TO            recolour, key for key
 
 An .svg is a list of shapes in pixel units, back to front. Fills are ignored;
@@ -33,6 +34,8 @@ from xml.etree import ElementTree
 
 import numpy as np
 from PIL import Image
+
+from fonts import read_font
 
 ROOT = Path(__file__).resolve().parents[2]
 RAMPS = ["0123456W", "1ABCDEW", "0abcdeW", "afghiE", "0mnopqE", "njkt", "mrstE", "0uvwxyW"]
@@ -183,6 +186,9 @@ class Library:
             elif word == "panel":
                 x, y, *extent = map(int, args[1:])
                 stamp(canvas, grow(self[args[0]], *extent), x, y)
+            elif word == "text":
+                ink = read_font(args[0]).write(" ".join(args[4:]))
+                stamp(canvas, np.where(ink, args[1], "."), int(args[2]), int(args[3]))
             elif word == "swap":
                 canvas = np.vectorize(lambda key: key.translate(str.maketrans(*args)))(canvas)
             else:

@@ -9,6 +9,7 @@ comment line. The other lines are applied in order:
     gap N           every glyph advances by its width and N more (default 1)
     pitch N         every glyph, and the blank, is centred in a cell N wide
     space N         the blank's advance
+    indent N        every glyph is drawn N further right of the pen
     top N           the row of the line at which the following sheets start
     = A B C         a sheet: the rows below hold these glyphs side by side, "X" for ink
 
@@ -50,6 +51,7 @@ class Font:
     gap: int = 1
     pitch: int = 0
     space: int = 0
+    indent: int = 0
 
     def glyph(self, character):
         """A character's ink, cropped, with its left, top and advance."""
@@ -58,7 +60,7 @@ class Font:
         grid = self.grids[character]
         width = grid.shape[1]
         left, top, right, bottom = Image.fromarray(grid).getbbox()
-        margin = max(self.pitch - width, 0) // 2
+        margin = self.indent + max(self.pitch - width, 0) // 2
         return grid[top:bottom, left:right], margin + left, top, self.pitch or width + self.gap
 
     def write(self, words):
@@ -168,7 +170,7 @@ def read_font(name):
             font.scale = float(units) / float(texels) if texels else int(units)
         elif word == "pitch":
             font.pitch = font.space = int(args[0])
-        elif word in ("height", "gap", "space"):
+        elif word in ("height", "gap", "space", "indent"):
             setattr(font, word, int(args[0]))
         elif word == "unicase":
             font.grids.update({c.lower(): grid for c, grid in font.grids.items() if c.isupper()})

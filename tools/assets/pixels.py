@@ -10,6 +10,7 @@ hands pictures to the game (sprites.py). Names beginning with "_" are parts.
     at X Y                  the rows that follow start here (default 0 0)
     put NAME X Y [TURN...]  stamp a picture or an .svg; TURN: flipx, flipy, diag
     row X Y NAME...         stamp pictures side by side (strips, tile rows)
+    panel NAME X Y W H      stamp a picture grown to W by H at its middle row and column
     swap FROM TO            recolour, key for key
 
 An .svg is a list of shapes in pixel units, back to front. Fills are ignored;
@@ -59,6 +60,14 @@ def stamp(canvas, picture, left, top):
             old = canvas[y, x]
             effects = {"-": ".", "<": DARKER.get(old, old), ">": LIGHTER.get(old, old)}
             canvas[y, x] = effects.get(key, key)
+
+
+def grow(picture, width, height):
+    for axis, length in enumerate((height, width)):
+        counts = np.ones(picture.shape[axis], int)
+        counts[len(counts) // 2] += length - len(counts)
+        picture = picture.repeat(counts, axis)
+    return picture
 
 
 def shift(grid, dx, dy):
@@ -171,6 +180,9 @@ class Library:
                 stamp(canvas, picture, int(args[1]), int(args[2]))
             elif word == "row":
                 stamp(canvas, np.hstack([self[n] for n in args[2:]]), int(args[0]), int(args[1]))
+            elif word == "panel":
+                x, y, *extent = map(int, args[1:])
+                stamp(canvas, grow(self[args[0]], *extent), x, y)
             elif word == "swap":
                 canvas = np.vectorize(lambda key: key.translate(str.maketrans(*args)))(canvas)
             else:

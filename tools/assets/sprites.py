@@ -4,6 +4,7 @@ A sprite is declared beside its pictures with "== spr_Name sprite" and these lin
 
     frames NAME...      its frames, all of one size (the line may be repeated)
     strip NAME COUNT    frames cut from one picture, left to right
+    soft NAME           one frame of smooth light (gradients.py); zoom adds detail to it
     zoom N              enlarge every pixel; origin and box count enlarged pixels
     origin X Y          the point that stands at the instance's position (default 0 0)
     box L T R B         the collision box, R and B just outside it (default: what is drawn)
@@ -21,6 +22,7 @@ from dataclasses import dataclass, field
 import numpy as np
 from PIL import Image
 
+from gradients import paint_light
 from pixels import ROOT, Library, to_image
 
 
@@ -38,12 +40,14 @@ def sprite_names(library, group):
 
 
 def build_sprite(library, name):
-    sprite, frames, masks, zoom = Sprite(), [], [], 1
+    sprite, frames, masks, lights, zoom = Sprite(), [], [], [], 1
     for word, *args in library.sources[name][1]:
         if word == "frames":
             frames += [library[picture] for picture in args]
         elif word == "strip":
             frames += np.hsplit(library[args[0]], int(args[1]))
+        elif word == "soft":
+            lights.append(args[0])
         elif word == "mask":
             masks = masks + [library[picture] for picture in args] if args else frames
         elif word == "zoom":
@@ -52,9 +56,11 @@ def build_sprite(library, name):
             setattr(sprite, word, tuple(map(int, args)))
         else:
             sys.exit(f"{name}: unknown command {word}")
-    if len({picture.shape for picture in frames + masks}) != 1 or len(masks) not in (0, len(frames)):
+    shapes = {picture.shape for picture in frames + masks}
+    if len(shapes) + len(lights) != 1 or len(masks) not in (0, len(frames)):
         sys.exit(f"{name}: frames and masks must agree in size and number")
     sprite.frames = [to_image(picture, zoom) for picture in frames]
+    sprite.frames += [paint_light(library, light, zoom) for light in lights]
     sprite.masks = [to_image(picture, zoom) for picture in masks]
     sprite.box = sprite.box or drawn_bounds(sprite.masks or sprite.frames)
     return sprite

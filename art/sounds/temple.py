@@ -22,7 +22,8 @@ def snd_Fall():
 @effect(-20)
 def snd_VantorEffect():
     """The other sweater is taken: a music box played backwards, and one wrong note."""
-    backwards = hall(run("G#5 D5 A#4 E4", .11, .6, TINE), .5, .6)[::-1]
+    backwards = hall(run("G#5 D5 A#4 E4", .11, .6, TINE), .5, .6)
+    backwards = cut(backwards, .8, fade=.2)[::-1]
     return mix(backwards, at(len(backwards) / RATE, .5 * hall(
         mix(strike("D#6", .6, GLASS), strike(hz("D#6") * 1.012, .6, GLASS)), .5, .4)))
 

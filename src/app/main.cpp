@@ -1,0 +1,46 @@
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/content.h"
+#include "assets/sprites/title.h"
+#include "platform/desktop/main_loop.h"
+#include "platform/desktop/openal_device.h"
+
+namespace vexmoor {
+namespace {
+
+void complain(std::string_view line) { std::cerr << "vexmoor: " << line << '\n'; }
+
+Host::Output debug_output() {
+    if (std::getenv("VEXMOOR_LOG") == nullptr) return {};
+    return [](std::string_view line) { std::clog << line << '\n'; };
+}
+
+void play() {
+    const Content content;
+    Display display(Display::Mode::on_screen, "Vexmoor");
+    display.set_icon(content.assets[spr_Icon].image);
+    const auto audio = OpenAlDevice::open();
+    if (!audio) complain("there is no sound device, so the game will be silent");
+
+    const auto game = content.make_game({.files = Files::of_user("vexmoor"),
+                                         .seed = std::random_device()(),
+                                         .audio = audio.get(),
+                                         .is_phone = Display::is_phone(),
+                                         .debug_output = debug_output(),
+                                         .error_output = complain});
+    run_main_loop(*game, display);
+}
+
+}  // namespace
+}  // namespace vexmoor
+
+int main() {
+    try {
+        vexmoor::play();
+    } catch (const std::exception& error) {
+        vexmoor::complain(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,104 @@
+#include "overworld/player.h"
+
+#include "assets/sounds.h"
+#include "assets/sprites/player.h"
+#include "dialogue/textbox.h"
+#include "overworld/camera.h"
+#include "overworld/holes.h"
+#include "overworld/readables.h"
+#include "overworld/walls.h"
+
+namespace vexmoor {
+
+void IvrelMain::create() {
+    game().dialogue.savemenu = false;
+    game().dialogue.inventory = false;
+    game().overworld.location.clear();
+    game().overworld.player_move_cutscene = false;
+    name = flag(flag_name);
+    choose_picture();
+    if (!world().any<Camera>()) world().spawn<Camera>(position());
+    if (world().count<IvrelMain>() > 1) destroy();
+}
+
+void IvrelMain::room_start() {
+    game().overworld.firstactivate = false;
+    timer = 0;
+}
+
+void IvrelMain::begin_step() {
+    if (!game().overworld.player_move_cutscene) motion.stop();
+    note_keys();
+    if (text_is_open(game())) return;
+    if (!move || game().overworld.cutscene) return;
+    walk();
+    slide_along_slopes();
+}
+
+void IvrelMain::step() {
+    const bool in_scene = game().overworld.cutscene;
+    if (move && !in_scene) turn_with_keys();
+    choose_picture();
+    if (!world().any<BattleEntry>()) overworld_depth();
+    if (falling()) fall();
+    if (rising()) y -= 10;
+    if (battleshock == BattleShock::requested) begin_battle_shock();
+    if (touching<StoryArea>() == nullptr) timer = 0;
+    name = flag(flag_name);
+    if (in_scene) {
+        animate_scene_walk();
+    } else {
+        move_cutscene_ = false;
+    }
+}
+
+void IvrelMain::collide() {
+    const auto blocks = [&](const Obstacle& prop) { return prop.solid && overlaps(prop); };
+    const bool walked = position() != previous && !on_path();
+    if (walked && (touching<CollisionMask>() != nullptr || world().find_if<Obstacle>(blocks) != nullptr)) {
+        move_to(previous);
+    }
+    if (fall_.startfall && touching<FallStop>() != nullptr) land();
+    if (rising()) end_rise_at_top();
+
+    for (TextMarker* marker : world().all<TextMarker>()) {
+        if (overlaps(*marker)) marker->offer_text(*this);
+    }
+    for (StoryArea* story : world().all<StoryArea>()) {
+        const bool listening = exists() && battleshock == BattleShock::none;
+        if (listening && story->exists() && overlaps(*story)) story->trigger_activate(*this);
+    }
+}
+
+void IvrelMain::draw(Canvas& canvas) {
+    draw_self(canvas);
+    if (battleshock != BattleShock::none) canvas.sprite(spr_BattleShock, 0, {x, y - 30});
+}
+
+void IvrelMain::remember_place() const {
+    BattleState& battle = game().battle;
+    battle.oldivrelpos = position();
+    battle.oldivreldir = dir;
+    battle.oldivrelroom = game().room();
+}
+
+// Changing the picture keeps the frame, so a walk goes on through a turn.
+void IvrelMain::choose_picture() {
+    constexpr std::array raincoat{spr_IvrelMainLeft, spr_IvrelMainRight, spr_IvrelMainUp,
+                                  spr_IvrelMainDown};
+    constexpr std::array sweater{spr_IvrelMainLeft_Classic, spr_IvrelMainRight_Classic,
+                                 spr_IvrelMainUp_Classic, spr_IvrelMainDown_Classic};
+    constexpr std::array spinning{Facing::left, Facing::up, Facing::right, Facing::down};
+    const Facing shown = fall_.startfall ? spinning.at(fall_.falldir) : dir;
+    sprite = (flag(flag_sweater_worn) == 1 ? sweater : raincoat).at(static_cast<int>(shown));
+}
+
+void IvrelMain::begin_battle_shock() {
+    move = false;
+    battleshock = BattleShock::running;
+    game().audio.pause(game().music.stream);
+    play(snd_BattleShock);
+    shock_over_.set(15);
+}
+
+}  // namespace vexmoor

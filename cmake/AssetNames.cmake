@@ -9,8 +9,10 @@ function(write_asset_header header body)
 endfunction()
 
 function(write_asset_names header type)
-    list(TRANSFORM ARGN REPLACE "^(.+)$" "inline constexpr platform::${type} \\1{\"\\1\"}\;\n")
-    list(JOIN ARGN "" body)
+    set(body "")
+    foreach(name IN LISTS ARGN)
+        string(APPEND body "inline constexpr platform::${type} ${name}{\"${name}\"};\n")
+    endforeach()
     write_asset_header(${header} "${body}")
 endfunction()
 

@@ -1,18 +1,19 @@
 """Turn a plan into a stack of tile names for each cell, lowest first."""
 from .plan import CORNERS, FILLS, PATCHES, SIDES, SLOPES, WALL
 
+DRY = {*FILLS, *PATCHES, *SLOPES, WALL} - set("~_")
 # For a fill with a border: its side, outer corner and inner corner, and what it joins without one.
 BORDERS = {
     "=": ("path_kerb", "path_bend", "path_nook", "=#HE-|/\\"),
     "+": ("mosaic_band", "mosaic_boss", "mosaic_boss", "+"),
     "H": ("stair_cheek", None, None, "H#"),
     "E": ("side_stair_cheek", None, None, "E#"),
-    "-": ("beam", None, None, "".join({*FILLS, *PATCHES, WALL} - set("~_"))),
-    "|": ("beam", None, None, "".join({*FILLS, *PATCHES, WALL} - set("~_"))),
+    "-": ("beam", None, None, DRY),
+    "|": ("beam", None, None, DRY),
     "~": ("bank", "bank_post", "bank_post", "~#-|_"),
     "_": ("brink", None, "brink_nook", "_#-|"),
 }
-UNPATCHED = "~_-|#"
+UNPATCHED = "~_-|x"
 
 
 def border(joins, side, outer, inner):
@@ -61,7 +62,7 @@ def ground(plan, x, y):
     if mark in BORDERS:
         *trim, joined = BORDERS[mark]
         stack += border(lambda dx, dy: plan[x + dx, y + dy] in joined, *trim)
-    if mark not in UNPATCHED + "x":
+    if mark not in UNPATCHED:
         stack += patches(plan, x, y)
     stack += litter(plan, x, y)
     if mark not in SLOPES:
@@ -100,13 +101,13 @@ class Walls:
     def raise_straight(self, x, y):
         height = self.height_above(x, y)
         foot = self.plan[x, y]
+        ends = [f"quoin_{side}" for side in "we" if self.plan[x + SIDES[side][0], y - 1] not in WALL + SLOPES]
         for level in range(1, height + 1):
             course = "face_low" if level == 1 else "face_high" if level == height else "face_middle"
             stack = ["face_wet" if level == 1 and foot in "~w" else course]
             if foot == ",":
                 stack.append("ivy_low" if level == 1 else "ivy_high")
-            stack += [f"quoin_{side}" for side in "we" if self.plan[x + SIDES[side][0], y - level] not in WALL + SLOPES]
-            self.faces[x, y - level] = stack
+            self.faces[x, y - level] = stack + ends
 
     def raise_slanted(self, x, y, corner):
         slant, height = self.plan[x, y], max(self.height_above(x, y), 2)

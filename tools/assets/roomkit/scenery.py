@@ -6,7 +6,7 @@ from .things import Thing
 
 GROUND_LINE = 15  # how far below its origin a sorted sprite meets the floor
 DEPTHS = {"solid": None, "soft": None, "flat": 900000, "wall": 800000, "over": -900000}
-LAMP_LIGHT = "1,0.8,0.05,0.01"
+LAMP_LIGHT = "1.5,0.8,0.05,0.01"
 
 
 def light_settings(text):

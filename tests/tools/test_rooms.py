@@ -1,0 +1,86 @@
+"""The room compiler: /usr/bin/python3 -B tests/tools/test_rooms.py"""
+import json
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/assets"))
+
+from pixels import ROOT, Library
+from roomkit import source, tiled
+from roomkit.scenery import Catalogue
+from roomkit.tileset import TileSet
+
+TILES, CATALOGUE = TileSet(Library()), Catalogue()
+HALL = r"""plan
+########
+########
+########
+##/..\##
+#/....\#
+#..~....
+#\..../#
+##\../##
+########
+end
+"""
+
+
+def compiled(text):
+    return tiled.to_text(tiled.build_map(source.parse(text, CATALOGUE), TILES))
+
+
+def objects(text):
+    return [thing for layer in json.loads(compiled(text))["layers"] for thing in layer.get("objects", [])]
+
+
+def box(thing):
+    return thing["x"], thing["y"], thing["width"], thing["height"]
+
+
+class RoomCompiler(unittest.TestCase):
+    def test_what_looks_solid_is_solid(self):
+        things = objects(HALL + "door NextRoom 80 60\nurn 110 120\nfern 50 120")
+        walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
+        for what, point, solid in [
+            ("wall", (10, 110), True), ("pool", (70, 110), True), ("floor", (90, 110), False),
+            ("urn's foot", (110, 117), True), ("behind the urn", (110, 105), False), ("fern", (50, 117), False),
+            ("doorway", (80, 45), False), ("jamb", (65, 45), True), ("back of the doorway", (80, 35), True),
+            ("beyond the edge", (190, 110), False), ("beside that", (190, 90), True), ("its end", (205, 110), True),
+        ]:
+            with self.subTest(what):
+                self.assertEqual(any(tiled.overlap((*point, 1, 1), wall) for wall in walls), solid)
+
+    def test_a_diagonal_is_one_slope_with_no_steps_on_its_edge(self):
+        things = objects(HALL)
+        slopes = {thing["type"]: box(thing) for thing in things if thing["type"].startswith("Slope")}
+        self.assertEqual(slopes, {"Slope1": (100, 120, 40, 40), "Slope2": (20, 120, 40, 40),
+                                  "Slope3": (100, 60, 40, 40), "Slope4": (20, 60, 40, 40)})
+        for wall in (box(thing) for thing in things if thing["type"] == "CollisionMask"):
+            self.assertFalse(any(tiled.overlap(wall, slope) for slope in slopes.values()), wall)
+
+    def test_a_room_without_a_plan_keeps_its_order_and_types(self):
+        first, second, path = objects("size 640 480\nB 1 2 name=b i=3 f=8.1 s=down t=true\nA 0 0 5 5\npath p 4,4 9,4")
+        self.assertEqual((first["type"], first["name"], first["point"], box(second)), ("B", "b", True, (0, 0, 5, 5)))
+        self.assertEqual([(p["type"], p["value"]) for p in first["properties"]],
+                         [("int", 3), ("float", 8.1), ("string", "down"), ("bool", True)])
+        self.assertEqual((path["x"], path["polyline"]), (4, [{"x": 0, "y": 0}, {"x": 5, "y": 0}]))
+
+    def test_mistakes_are_named(self):
+        for text, message in [
+            ("plan\n###\n##\nend", "row 1"), ("plan\n#?#\nend", "no tile"), ("plan\n./.\nend", "slope"),
+            (HALL + "teapot 1 2", "line 12: there is no scenery"), (HALL + "Readable 1 2 3", "4 numbers"),
+            (HALL + "NextRoomSpot 70 100", "in a wall"), ("A 0 0", "needs a plan"),
+            (HALL + "NextRoom 150 100 30 20\nPreviousRoomSpot 135 100", "of an exit"),
+        ]:
+            with self.subTest(message), self.assertRaisesRegex(ValueError, message):
+                compiled(text)
+
+    def test_the_maps_match_their_sources(self):
+        for path in (ROOT / "art/rooms").glob("*.room"):
+            with self.subTest(path.stem):
+                self.assertTrue(compiled(path.read_text()) == (ROOT / f"assets/rooms/{path.stem}.tmj").read_text())
+
+
+if __name__ == "__main__":
+    unittest.main()

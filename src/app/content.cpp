@@ -28,6 +28,7 @@ void check_complete(const Assets& assets, const Script& script, const std::strin
     for (const std::string_view table : manifest::text_tables) {
         require(script.tables().contains(table), "text/" + std::string(table) + ".json");
     }
+    for (const Track track : all_tracks) require(assets.track(track.file) != nullptr, track.file);
     // LENIENT
 }
 

@@ -14,6 +14,8 @@ class Script;
 // The few places where a lower part starts something of a higher one. app/ fills them in.
 struct Links {
     void (*start_battle)(Game& game, Point from) = nullptr;
+    void (*open_inventory)(Game& game, int itempos) = nullptr;
+    void (*start_screen_wave)(Game& game) = nullptr;
 };
 
 // One running game. It owns everything that changes, so a process can run any number of them.

@@ -24,10 +24,10 @@ inline constexpr Track mus_NobodyCame{"music/mus_NobodyCame.ogg"};
 inline constexpr Track mus_GameoverNeutral{"music/mus_GameoverNeutral.ogg"};
 inline constexpr Track mus_CreditsTheme{"music/mus_CreditsTheme.ogg"};
 
-inline constexpr std::array all_tracks{mus_Menu01,      mus_SettingsTheme, mus_Temples,
-                                       mus_SpriggTheme, mus_VelisaTheme,   mus_Anxiety,
-                                       mus_Anticipation, mus_EnemyHorizon, mus_WisperTheme,
-                                       mus_NobodyCame,  mus_GameoverNeutral, mus_CreditsTheme};
+inline constexpr std::array all_tracks{mus_Menu01,       mus_SettingsTheme,   mus_Temples,
+                                       mus_SpriggTheme,  mus_VelisaTheme,     mus_Anxiety,
+                                       mus_Anticipation, mus_EnemyHorizon,    mus_WisperTheme,
+                                       mus_NobodyCame,   mus_GameoverNeutral, mus_CreditsTheme};
 
 // Silence is a name with no file behind it. Rooms ask for the first and scenes for the second;
 // going from one to the other is a change like any other.

@@ -44,4 +44,9 @@ struct CursorUser : Role {};
 // While one exists, a battle is being entered.
 struct BattleEntry : Role {};
 
+// An effect that the end of an enemy's turn brings to its close.
+struct TurnLongEffect : Role {
+    virtual void end_with_turn() = 0;
+};
+
 }  // namespace vexmoor

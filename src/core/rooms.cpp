@@ -8,7 +8,36 @@ namespace vexmoor {
 
 namespace {
 
-constexpr std::array<std::string_view, room_count> names{"rm_Intro", "rm_Menu", "rm_RuinsIntro", "rm_SpriggRoom", "rm_ruins01", "rm_RuinsGate", "rm_ruins02", "rm_ruins03", "rm_ruins04", "rm_ruins04_5", "rm_ruins05", "rm_ruins05_5", "rm_ruins06", "rm_ruins06_5", "rm_ruins07", "rm_ruins07_5", "rm_ruins08", "rm_ruins08_5", "rm_ruins09", "rm_ruins9_5", "rm_ruins10", "rm_Credits", "rm_ruins11", "rm_MonsterCandyRoom", "rm_InfirmaryWisperBridge", "rm_Battle", "rm_Gameover", "rm__Me", "rm_Disclaimer", "rm_Shop"};
+constexpr std::array<std::string_view, room_count> names{"rm_Intro",
+                                                         "rm_Menu",
+                                                         "rm_RuinsIntro",
+                                                         "rm_SpriggRoom",
+                                                         "rm_ruins01",
+                                                         "rm_RuinsGate",
+                                                         "rm_ruins02",
+                                                         "rm_ruins03",
+                                                         "rm_ruins04",
+                                                         "rm_ruins04_5",
+                                                         "rm_ruins05",
+                                                         "rm_ruins05_5",
+                                                         "rm_ruins06",
+                                                         "rm_ruins06_5",
+                                                         "rm_ruins07",
+                                                         "rm_ruins07_5",
+                                                         "rm_ruins08",
+                                                         "rm_ruins08_5",
+                                                         "rm_ruins09",
+                                                         "rm_ruins9_5",
+                                                         "rm_ruins10",
+                                                         "rm_Credits",
+                                                         "rm_ruins11",
+                                                         "rm_MonsterCandyRoom",
+                                                         "rm_InfirmaryWisperBridge",
+                                                         "rm_Battle",
+                                                         "rm_Gameover",
+                                                         "rm__Me",
+                                                         "rm_Disclaimer",
+                                                         "rm_Shop"};
 
 }  // namespace
 

@@ -43,7 +43,9 @@ using enum Room;
 inline constexpr int room_count = static_cast<int>(rm_Shop) + 1;
 
 constexpr int number_of(Room room) { return static_cast<int>(room); }
-constexpr Room operator+(Room room, int steps) { return static_cast<Room>(number_of(room) + steps); }
+constexpr Room operator+(Room room, int steps) {
+    return static_cast<Room>(number_of(room) + steps);
+}
 
 std::string_view name_of(Room room);
 std::optional<Room> room_named(std::string_view name);

@@ -46,7 +46,8 @@ TextPlace text_place(Room room, bool indented, ShopSection shop_section, BattleS
     // The 640x480 rooms double the text, except in the encounter where nobody comes.
     const bool is_small = battleset == BattleSet::nobodycame;
     const double scale = is_small ? 1 : 2;
-    const bool beside_list = shop_section == ShopSection::wares || shop_section == ShopSection::topics;
+    const bool beside_list =
+        shop_section == ShopSection::wares || shop_section == ShopSection::topics;
     switch (room) {
         case rm_Battle:
             return {.start = (usual + Point{0, -35}) * 2, .scale = scale, .jitters = !is_small};

@@ -34,7 +34,8 @@ void take_bubble_codes(ParsedLine& line) {
     }
     line.keeps_bubbles = take(line, U"''", "Vexmoor - Create Textbox Bubble").has_value();
     if (take(line, U"`1", "Vexmoor - Display Bubble 01")) line.bubbleshape = BubbleShape::tail_left;
-    if (take(line, U"`2", "Vexmoor - Display Bubble 02")) line.bubbleshape = BubbleShape::tail_below;
+    if (take(line, U"`2", "Vexmoor - Display Bubble 02"))
+        line.bubbleshape = BubbleShape::tail_below;
     line.text_roll = line.bubbleshape != BubbleShape::none;
     line.dialogbubble = line.text_roll || line.keeps_bubbles;
 }

@@ -27,7 +27,14 @@ constexpr std::array<Sitter, 8> sitters{{
 }};
 
 constexpr int first_picture = 166;
-constexpr std::array pictures{spr_Portrait166, spr_Portrait167, Sprite(), spr_Portrait169, spr_Portrait170, spr_Portrait171, spr_Portrait172, spr_Portrait173, spr_Portrait174, spr_Portrait175, spr_Portrait176, spr_Portrait177, spr_Portrait178, spr_Portrait179, spr_Portrait180, spr_Portrait181, spr_Portrait182, spr_Portrait183, spr_Portrait184, spr_Portrait185, spr_Portrait186, spr_Portrait187, spr_Portrait188, spr_Portrait189, spr_Portrait190, spr_Portrait191, spr_Portrait192, spr_Portrait193, spr_Portrait194, spr_Portrait195, spr_Portrait196, spr_Portrait197, spr_Portrait198, spr_Portrait199};
+constexpr std::array pictures{
+    spr_Portrait166, spr_Portrait167, Sprite(),        spr_Portrait169, spr_Portrait170,
+    spr_Portrait171, spr_Portrait172, spr_Portrait173, spr_Portrait174, spr_Portrait175,
+    spr_Portrait176, spr_Portrait177, spr_Portrait178, spr_Portrait179, spr_Portrait180,
+    spr_Portrait181, spr_Portrait182, spr_Portrait183, spr_Portrait184, spr_Portrait185,
+    spr_Portrait186, spr_Portrait187, spr_Portrait188, spr_Portrait189, spr_Portrait190,
+    spr_Portrait191, spr_Portrait192, spr_Portrait193, spr_Portrait194, spr_Portrait195,
+    spr_Portrait196, spr_Portrait197, spr_Portrait198, spr_Portrait199};
 
 }  // namespace
 

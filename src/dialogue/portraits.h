@@ -5,7 +5,18 @@
 
 namespace vexmoor {
 
-enum class Speaker { none, brek, tallpin, spadel, kestle, sprigg, velisa, brackle, spider_shop, bubble };
+enum class Speaker {
+    none,
+    brek,
+    tallpin,
+    spadel,
+    kestle,
+    sprigg,
+    velisa,
+    brackle,
+    spider_shop,
+    bubble
+};
 
 struct Portrait {
     Speaker speaker = Speaker::none;

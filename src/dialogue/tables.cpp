@@ -44,7 +44,8 @@ Lines DialogPointer_GameOver(Textbox& box) {
 
 Lines DialogPointer_Shop(const Textbox& box) {
     const std::string& bought = box.game().shop.item_latestpurchase;
-    Lines lines = box.game().script.lines("shop", box.pointer, variant_if(bought.empty(), "nameless"));
+    Lines lines =
+        box.game().script.lines("shop", box.pointer, variant_if(bought.empty(), "nameless"));
     fill_in(lines, "item", bought);
     return lines;
 }

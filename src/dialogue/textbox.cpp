@@ -89,7 +89,8 @@ void Textbox::begin_line() {
 void Textbox::LineVarSet(const ParsedLine& parsed) {
     for (const std::string_view note : parsed.notes) game().log(note);
     if (!parsed.keeps_bubbles) {
-        remove_boxes(game(), [&](const Textbox& box) { return &box != this && box.dialogbubble(); });
+        remove_boxes(game(),
+                     [&](const Textbox& box) { return &box != this && box.dialogbubble(); });
     }
     unclosable = parsed.unclosable;
     if (parsed.toggles_skip && !executable) canskip = !canskip;

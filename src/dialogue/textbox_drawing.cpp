@@ -44,15 +44,17 @@ void Textbox::draw_in_box(Canvas& canvas) {
 void Textbox::draw_dialog_bubble(Canvas& canvas) {
     const ParsedLine& parsed = typing.line();
     const auto* battle = world().find<BattleGate>();
-    const Point anchor = battle != nullptr ? battle->bubble_anchor(parsed.speech_bubble_enemy_choice)
-                                           : world().view.box().centre();
+    const Point anchor = battle != nullptr
+                             ? battle->bubble_anchor(parsed.speech_bubble_enemy_choice)
+                             : world().view.box().centre();
     if (canvas.rendering()) Bubble(parsed, game().assets[typing.font()]).draw(canvas, anchor);
 
     std::size_t index = 0;
     for (const PlacedLetter& placed : lay_out(typing.shown(), typing.font(), bubble_spacing)) {
         const Point wobble = parsed.text_roll ? wobble_.advance(index++) : Point{};
         canvas.letter(typing.font(), placed.letter,
-                      anchor + Bubble::text_start + placed.offset + wobble, {.color = placed.color});
+                      anchor + Bubble::text_start + placed.offset + wobble,
+                      {.color = placed.color});
     }
 }
 

@@ -31,7 +31,9 @@ void Hole::create() {
     play(snd_Noise);
 }
 
-void RiseTrigger::configure(const Properties& settings) { settings.read("fall_layer", fall_layer_); }
+void RiseTrigger::configure(const Properties& settings) {
+    settings.read("fall_layer", fall_layer_);
+}
 
 void RiseTrigger::collide() {
     auto* player = touching<IvrelMain>();

@@ -4,7 +4,8 @@
 
 namespace vexmoor {
 
-// Lives from the start of a game to its end, battles included, and brings the player back from them.
+// Lives from the start of a game to its end, battles included, and brings the player back from
+// them.
 class OverworldHandler : public Object {
 public:
     OverworldHandler() { persistent = true; }

@@ -55,7 +55,8 @@ void IvrelMain::step() {
 void IvrelMain::collide() {
     const auto blocks = [&](const Obstacle& prop) { return prop.solid && overlaps(prop); };
     const bool walked = position() != previous && !on_path();
-    if (walked && (touching<CollisionMask>() != nullptr || world().find_if<Obstacle>(blocks) != nullptr)) {
+    if (walked &&
+        (touching<CollisionMask>() != nullptr || world().find_if<Obstacle>(blocks) != nullptr)) {
         move_to(previous);
     }
     if (fall_.startfall && touching<FallStop>() != nullptr) land();

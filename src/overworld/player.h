@@ -70,7 +70,8 @@ private:
 
 inline IvrelMain* find_player(const Game& game) { return game.world.find<IvrelMain>(); }
 
-// An area of the map that belongs to the story. It runs in every frame in which the player is on it.
+// An area of the map that belongs to the story. It runs in every frame in which the player is on
+// it.
 class StoryArea : public Object {
 public:
     virtual void trigger_activate(IvrelMain& player) = 0;

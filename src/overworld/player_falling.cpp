@@ -50,7 +50,9 @@ void IvrelMain::start_rise(int fall_layer) {
 }
 
 void IvrelMain::end_rise_at_top() {
-    const auto is_his = [&](const RiseTop& top) { return top.layer == rise_layer_ && overlaps(top); };
+    const auto is_his = [&](const RiseTop& top) {
+        return top.layer == rise_layer_ && overlaps(top);
+    };
     if (world().find_if<RiseTop>(is_his) == nullptr) return;
     rise_layer_.reset();
     move = true;

@@ -109,9 +109,14 @@ void IvrelMain::turn_with_keys() {
     if (wall_ahead(dir, dir == down ? 5 : walking_speed)) stand_still();
 
     // Against a wall he turns to a key held along it.
-    constexpr std::array<std::pair<Facing, Facing>, 8> turns{
-        {{up, left}, {down, left}, {up, right}, {down, right},
-         {left, up}, {left, down}, {right, up}, {right, down}}};
+    constexpr std::array<std::pair<Facing, Facing>, 8> turns{{{up, left},
+                                                              {down, left},
+                                                              {up, right},
+                                                              {down, right},
+                                                              {left, up},
+                                                              {left, down},
+                                                              {right, up},
+                                                              {right, down}}};
     for (const auto& [facing, key] : turns) {
         if (dir == facing && holds(key) && wall_ahead(facing)) dir = key;
     }

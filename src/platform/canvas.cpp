@@ -155,7 +155,8 @@ void Canvas::clear_screen() {
 
 void Canvas::use_view(Box view) {
     const Point scale{screen_size.width / view.width(), screen_size.height / view.height()};
-    layer_ = {&screen_, scale, {-whole_pixel(view.left * scale.x), -whole_pixel(view.top * scale.y)}};
+    layer_ = {
+        &screen_, scale, {-whole_pixel(view.left * scale.x), -whole_pixel(view.top * scale.y)}};
 }
 
 void Canvas::use_gui() {

@@ -38,8 +38,8 @@ public:
     // Draw handlers run either way; `render` says whether their drawing is carried out.
     void run_frame(bool render = false);
 
-    void log(std::string_view line) const;   // progress, for developers
-    void warn(std::string_view line) const;  // one line on standard error
+    void log(std::string_view line) const;        // progress, for developers
+    void warn(std::string_view line) const;       // one line on standard error
     void show_error(const std::string& message);  // that, and a box that the player must dismiss
 
     // The answer comes frames later, and not at all if the prompt is cancelled or, for a number,

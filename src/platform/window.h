@@ -20,8 +20,8 @@ struct Window {
 // Where the picture lies in a window: centred, in its own shape, and enlarged by a whole factor so
 // that its pixels stay sharp.
 constexpr Box picture_area(Size window) {
-    const double fit = std::min(1.0 * window.width / screen_size.width,
-                                1.0 * window.height / screen_size.height);
+    const double fit =
+        std::min(1.0 * window.width / screen_size.width, 1.0 * window.height / screen_size.height);
     const double scale = fit < 1 ? fit : static_cast<int>(fit);
     const Size picture{static_cast<int>(screen_size.width * scale),
                        static_cast<int>(screen_size.height * scale)};

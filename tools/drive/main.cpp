@@ -120,7 +120,8 @@ void serve(Play& play) {
         while (warnings_told < play.warnings().size()) {
             std::cerr << play.warnings()[warnings_told++] << '\n';
         }
-        std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+        std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << std::endl;
     }
 }
 

@@ -38,7 +38,10 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 Placement marker(std::string kind, Box box, Properties settings) {
-    return {std::move(kind), {box.left, box.top}, Point{box.width(), box.height()}, std::move(settings)};
+    return {std::move(kind),
+            {box.left, box.top},
+            Point{box.width(), box.height()},
+            std::move(settings)};
 }
 
 Play::Play(const PlayOptions& options) {

@@ -14,26 +14,38 @@ namespace {
 [[noreturn]] void fail(const std::string& what) { throw FatalError(what + ": " + SDL_GetError()); }
 
 std::optional<Key> key_of(const SDL_Keysym& symbol) {
-    static const std::map<SDL_Keycode, Key> named{
-        {SDLK_LEFT, Key::left},         {SDLK_RIGHT, Key::right},
-        {SDLK_UP, Key::up},             {SDLK_DOWN, Key::down},
-        {SDLK_RETURN, Key::enter},      {SDLK_KP_ENTER, Key::enter},
-        {SDLK_LSHIFT, Key::shift},      {SDLK_RSHIFT, Key::shift},
-        {SDLK_LCTRL, Key::control},     {SDLK_RCTRL, Key::control},
-        {SDLK_LALT, Key::alt},          {SDLK_RALT, Key::alt},
-        {SDLK_ESCAPE, Key::escape},     {SDLK_BACKSPACE, Key::backspace},
-        {SDLK_SPACE, Key::space},       {SDLK_INSERT, Key::insert},
-        {SDLK_DELETE, Key::del},        {SDLK_HOME, Key::home},
-        {SDLK_END, Key::end},           {SDLK_PAGEUP, Key::page_up},
-        {SDLK_PAGEDOWN, Key::page_down}, {SDLK_KP_MINUS, Key::numpad_minus},
-        {SDLK_F4, Key::f4},             {SDLK_F11, Key::f11},
-        {SDLK_F12, Key::f12}};
+    static const std::map<SDL_Keycode, Key> named{{SDLK_LEFT, Key::left},
+                                                  {SDLK_RIGHT, Key::right},
+                                                  {SDLK_UP, Key::up},
+                                                  {SDLK_DOWN, Key::down},
+                                                  {SDLK_RETURN, Key::enter},
+                                                  {SDLK_KP_ENTER, Key::enter},
+                                                  {SDLK_LSHIFT, Key::shift},
+                                                  {SDLK_RSHIFT, Key::shift},
+                                                  {SDLK_LCTRL, Key::control},
+                                                  {SDLK_RCTRL, Key::control},
+                                                  {SDLK_LALT, Key::alt},
+                                                  {SDLK_RALT, Key::alt},
+                                                  {SDLK_ESCAPE, Key::escape},
+                                                  {SDLK_BACKSPACE, Key::backspace},
+                                                  {SDLK_SPACE, Key::space},
+                                                  {SDLK_INSERT, Key::insert},
+                                                  {SDLK_DELETE, Key::del},
+                                                  {SDLK_HOME, Key::home},
+                                                  {SDLK_END, Key::end},
+                                                  {SDLK_PAGEUP, Key::page_up},
+                                                  {SDLK_PAGEDOWN, Key::page_down},
+                                                  {SDLK_KP_MINUS, Key::numpad_minus},
+                                                  {SDLK_F4, Key::f4},
+                                                  {SDLK_F11, Key::f11},
+                                                  {SDLK_F12, Key::f12}};
     const auto letter = [](int n) { return static_cast<Key>(static_cast<int>(Key::a) + n); };
 
     if (const auto found = named.find(symbol.sym); found != named.end()) return found->second;
     if (symbol.sym >= SDLK_a && symbol.sym <= SDLK_z) return letter(symbol.sym - SDLK_a);
     // On a keyboard without Latin letters, the keys count by their places.
-    if (symbol.sym > 0x7F && symbol.scancode >= SDL_SCANCODE_A && symbol.scancode <= SDL_SCANCODE_Z) {
+    if (symbol.sym > 0x7F && symbol.scancode >= SDL_SCANCODE_A &&
+        symbol.scancode <= SDL_SCANCODE_Z) {
         return letter(symbol.scancode - SDL_SCANCODE_A);
     }
     return std::nullopt;
@@ -64,7 +76,8 @@ Display::Video::Video(Mode mode) {
     // Left to itself, SDL falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((driver == "offscreen" || driver == "dummy") && (asked_for == nullptr || driver != asked_for)) {
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked_for == nullptr || driver != asked_for)) {
         SDL_Quit();
         throw FatalError("there is no display to open a window on");
     }

@@ -89,31 +89,40 @@ private:
 
 }  // namespace
 
+struct OpenAlDevice::Context {
+    Context(ALCdevice* opened, const ALCint* attributes)
+        : device(opened, alcCloseDevice),
+          context(opened != nullptr ? alcCreateContext(opened, attributes) : nullptr,
+                  alcDestroyContext) {}
+
+    std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> device;
+    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context;
+};
+
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open() {
     const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return adopt(alcOpenDevice(nullptr), attributes.data());
+    return adopt(std::make_unique<Context>(alcOpenDevice(nullptr), attributes.data()));
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback() {
-    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
-                                           ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                                           ALC_FREQUENCY,            loopback_rate,  0};
-    return adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_MONO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           loopback_rate,
+                                           0};
+    return adopt(std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data()));
 }
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::adopt(ALCdevice* device, const int* attributes) {
-    if (device == nullptr) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (context == nullptr) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, context));
+std::unique_ptr<OpenAlDevice> OpenAlDevice::adopt(std::unique_ptr<Context> context) {
+    if (!context->context) return nullptr;
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(context)));
 }
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context), voices_(voice_count) {
-    alcMakeContextCurrent(context_);
+OpenAlDevice::OpenAlDevice(std::unique_ptr<Context> context)
+    : context_(std::move(context)), voices_(voice_count) {
+    alcMakeContextCurrent(context_->context.get());
     for (Voice& voice : voices_) alGenSources(1, &voice.source);
 }
 
@@ -121,8 +130,6 @@ OpenAlDevice::~OpenAlDevice() {
     for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
     for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
 }
 
 unsigned OpenAlDevice::buffer_for(const Clip& clip) {
@@ -165,7 +172,7 @@ void OpenAlDevice::set_master_gain(double gain) { alListenerf(AL_GAIN, static_ca
 
 std::vector<float> OpenAlDevice::mix(int samples) {
     std::vector<float> mixed(samples);
-    alcRenderSamplesSOFT(device_, mixed.data(), samples);
+    alcRenderSamplesSOFT(context_->device.get(), mixed.data(), samples);
     return mixed;
 }
 

@@ -6,9 +6,6 @@
 
 #include "platform/audio_device.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace platform {
 
 // Sound through OpenAL. There is one to a process, and it must outlive the game that plays on it.
@@ -38,12 +35,13 @@ private:
         const Clip* clip = nullptr;
     };
 
-    OpenAlDevice(ALCdevice* device, ALCcontext* context);
-    static std::unique_ptr<OpenAlDevice> adopt(ALCdevice* device, const int* attributes);
+    struct Context;
+
+    explicit OpenAlDevice(std::unique_ptr<Context> context);
+    static std::unique_ptr<OpenAlDevice> adopt(std::unique_ptr<Context> context);
     unsigned buffer_for(const Clip& clip);
 
-    ALCdevice* device_;
-    ALCcontext* context_;
+    std::unique_ptr<Context> context_;
     std::vector<Voice> voices_;  // the one started longest ago comes first
     std::map<const Clip*, unsigned> buffers_;
 };

@@ -29,6 +29,7 @@ void IvrelMain::room_start() {
 void IvrelMain::begin_step() {
     if (!game().overworld.player_move_cutscene) motion.stop();
     note_keys();
+    save_menu_.take_keys();
     if (text_is_open(game())) return;
     if (!move || game().overworld.cutscene) return;
     walk();
@@ -42,6 +43,7 @@ void IvrelMain::step() {
     if (!world().any<BattleEntry>()) overworld_depth();
     if (falling()) fall();
     if (rising()) y -= 10;
+    if (battleshock == BattleShock::none) save_menu_.use_save_point();
     if (battleshock == BattleShock::requested) begin_battle_shock();
     if (touching<StoryArea>() == nullptr) timer = 0;
     name = flag(flag_name);

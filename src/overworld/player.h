@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roles.h"
+#include "overworld/save_menu.h"
 
 namespace vexmoor {
 
@@ -19,6 +20,7 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
+    void draw_gui(Canvas& canvas) override { save_menu_.draw(canvas); }
 
     void stand_still();  // the standing picture
 
@@ -62,6 +64,7 @@ private:
     void begin_battle_shock();
 
     Fall fall_;
+    SaveMenu save_menu_{*this};
     std::optional<int> rise_layer_;
     bool move_cutscene_ = false;  // this scene's walk has taken its first step
     Alarm spin_{*this, [this] { spin(); }};

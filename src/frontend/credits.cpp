@@ -15,8 +15,8 @@ namespace vexmoor {
 namespace {
 
 // The names under each stand in assets/text/credits.json, by the heading's place here.
-constexpr std::array headings{"LEADER & GAME DESIGNER", "WRITERS", "COMPOSERS",
-                              "SPRITERS", "CODERS", "CONCEPT ART"};
+constexpr std::array headings{
+    "LEADER & GAME DESIGNER", "WRITERS", "COMPOSERS", "SPRITERS", "CODERS", "CONCEPT ART"};
 
 struct ClosingLine {
     std::string_view text;
@@ -56,8 +56,11 @@ std::vector<CreditsHandler::Row> credit_rows(const Game& game) {
 
 // The dark rim keeps it legible where it crosses the title picture.
 void draw_closing_line(Canvas& canvas, const ClosingLine& line) {
-    TextStyle style{.color = colors::black, .scale = line.scale, .angle = line.angle,
-                    .halign = Align::centre, .valign = Align::centre};
+    TextStyle style{.color = colors::black,
+                    .scale = line.scale,
+                    .angle = line.angle,
+                    .halign = Align::centre,
+                    .valign = Align::centre};
     for (int degrees = 0; degrees < 360; degrees += 30) {
         const Point shift = platform::unit_vector(degrees) * (2 * line.scale);
         canvas.text(fnt_MainBig, line.text, line.place + shift, style);
@@ -115,7 +118,8 @@ void CreditsHandler::draw(Canvas& canvas) {
         canvas.sprite(spr_MenuLogo, 0, {});
     } else {
         // The nave stands behind the roll for as long as there are rows to come.
-        const double light = std::min({(screen_size.height - rows_.front().y) / 120, (rows_.back().y + 300) / 240, 1.0});
+        const double light = std::min(
+            {(screen_size.height - rows_.front().y) / 120, (rows_.back().y + 300) / 240, 1.0});
         canvas.sprite(spr_MenuBackground, 0, {}, {.alpha = 0.3 * std::max(light, 0.0)});
     }
     for (const Row& row : rows_) {

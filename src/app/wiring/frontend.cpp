@@ -8,7 +8,8 @@
 namespace vexmoor {
 
 void wire_frontend(const Wiring& wiring) {
-    wiring.catalog.add_kinds<MainHandler, DisclaimerHandler, MenuLogo, IntroHandler, CreditsHandler>();
+    wiring.catalog
+        .add_kinds<MainHandler, DisclaimerHandler, MenuLogo, IntroHandler, CreditsHandler>();
     wiring.set_up(rm_Disclaimer, set_up_start_room, screen_size);
     wiring.set_up(rm_Menu, set_up_menu_room, screen_size);
     wiring.set_up(rm_Intro, set_up_intro_room);

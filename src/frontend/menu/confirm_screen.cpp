@@ -18,7 +18,8 @@ constexpr double message_top = 130;
 Lettering message_lettering(Font font) {
     if (!font) return {};
     constexpr double scale = 1.75;
-    return {.font = font, .pitch = font == fnt_Tallpin ? 20.0 : 15.0, .scale = scale, .shiver = scale};
+    return {
+        .font = font, .pitch = font == fnt_Tallpin ? 20.0 : 15.0, .scale = scale, .shiver = scale};
 }
 
 }  // namespace

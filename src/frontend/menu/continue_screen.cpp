@@ -105,8 +105,9 @@ void ContinueScreen::draw_entries(Canvas& canvas) const {
         const Point heart = first_heart + Point{0, entry_pitch * entry};
         canvas.rectangle({140, heart.y - 9}, {499, heart.y + 26}, band,
                          fade_effect_ * (selected ? 1 : 0.3));
-        canvas.text(fnt_MainBig, entry_labels.at(entry), {menu_centre, heart.y - 6},
-                    {.color = menu_theme(selected), .alpha = fade_effect_, .halign = Align::centre});
+        canvas.text(
+            fnt_MainBig, entry_labels.at(entry), {menu_centre, heart.y - 6},
+            {.color = menu_theme(selected), .alpha = fade_effect_, .halign = Align::centre});
         if (selected) draw_doubled(canvas, spr_SmallHeart, heart);
     }
 }

@@ -21,7 +21,9 @@ constexpr int column_of(int letter) { return letter % alphabet % columns; }
 constexpr int row_of(int letter) { return letter % alphabet / columns; }  // within its block
 
 // Counted from 1, with a cell for the end of each row.
-constexpr int cell_of(int letter) { return letter + 1 + row_of(letter) + (is_small(letter) ? 4 : 0); }
+constexpr int cell_of(int letter) {
+    return letter + 1 + row_of(letter) + (is_small(letter) ? 4 : 0);
+}
 
 constexpr Point place_of(int letter) {
     const double block_top = is_small(letter) ? 275 : 140;

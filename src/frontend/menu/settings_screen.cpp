@@ -19,11 +19,13 @@ struct RowText {
 };
 
 std::array<RowText, 5> rows_of(const Settings& settings) {
-    const std::string darkness = (settings.darkness < 0 ? "" : "+") + std::to_string(settings.darkness);
+    const std::string darkness =
+        (settings.darkness < 0 ? "" : "+") + std::to_string(settings.darkness);
     const bool is_large = settings.window_size == WindowSize::large;
     return {{
         {"EXIT", "Keep these settings and go back"},
-        {"QUALITY     " + std::string(name_of(settings.quality)), "Left / Right: how fine the light is"},
+        {"QUALITY     " + std::string(name_of(settings.quality)),
+         "Left / Right: how fine the light is"},
         {"DARKNESS    " + darkness, "Left / Right: how deep the shadows are"},
         {settings.vsync ? "VSYNC     ENABLED" : "VSYNC     DISABLED",
          "Left / Right: keep in step with the display"},
@@ -88,7 +90,8 @@ void SettingsScreen::adjust(int way) {
         case Row::exit: break;
         case Row::quality: settings.quality = stepped(settings.quality, way); break;
         case Row::darkness:
-            settings.darkness = std::clamp(settings.darkness + way, -Settings::darkest, Settings::darkest);
+            settings.darkness =
+                std::clamp(settings.darkness + way, -Settings::darkest, Settings::darkest);
             break;
         case Row::vsync: settings.vsync = way > 0; break;
         case Row::window_size:

@@ -13,7 +13,7 @@ enum class NameAction { none, restart, quit };
 struct NameVerdict {
     std::string name;  // it may have been rewritten
     std::string message;
-    Font font;  // none: the menu's own
+    Font font;            // none: the menu's own
     bool cancel = false;  // the name is refused
     NameAction action = NameAction::none;
 };

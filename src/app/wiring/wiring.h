@@ -21,8 +21,8 @@ struct Wiring {
 };
 
 void wire_overworld(const Wiring& wiring);
-void wire_battle(const Wiring& wiring);
 void wire_items(const Wiring& wiring);
+void wire_battle(const Wiring& wiring);
 void wire_frontend(const Wiring& wiring);
 
 }  // namespace vexmoor

@@ -22,6 +22,7 @@ struct Wiring {
 
 void wire_overworld(const Wiring& wiring);
 void wire_lighting(const Wiring& wiring);
+void wire_debug(const Wiring& wiring);
 void wire_frontend(const Wiring& wiring);
 
 }  // namespace vexmoor

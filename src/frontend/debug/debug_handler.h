@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/object.h"
+
+namespace vexmoor {
+
+class IvrelMain;
+
+// The developer's keys. Rooms place it, and it removes itself unless this is a debug build.
+//
+//   Anywhere     R restart, M (held) double speed, F the flag list
+//   On the map   Insert and Delete the next and previous room, Page Up and Page Down choose a
+//                battle, numpad minus starts it, G and H open a plain or scripted dialogue,
+//                P removes the walls, Home stops the music
+class DebugHandler : public Object {
+public:
+    DebugHandler() { depth = -1e11; }
+
+    void create() override;
+    void end_step() override;
+    void draw_gui(Canvas& canvas) override;
+
+private:
+    void read_map_keys(IvrelMain& player);
+    void jump(int rooms, RoomChange change);
+    void toggle_flag_list();
+};
+
+}  // namespace vexmoor

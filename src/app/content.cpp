@@ -51,6 +51,7 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
     wire_overworld(wiring);
     wire_story(wiring);
     wire_items(wiring);
+    wire_lighting(wiring);
     wire_frontend(wiring);
     check_complete(assets, script, folder);
 }

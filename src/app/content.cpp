@@ -49,6 +49,8 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
 
     Wiring wiring{catalog_, links_};
     wire_overworld(wiring);
+    wire_story(wiring);
+    wire_items(wiring);
     wire_lighting(wiring);
     wire_debug(wiring);
     wire_frontend(wiring);

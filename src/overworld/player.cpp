@@ -30,6 +30,7 @@ void IvrelMain::begin_step() {
     if (!game().overworld.player_move_cutscene) motion.stop();
     note_keys();
     if (text_is_open(game())) return;
+    menu.handle_keys();
     if (!move || game().overworld.cutscene) return;
     walk();
     slide_along_slopes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roles.h"
+#include "overworld/ingame_menu.h"
 
 namespace vexmoor {
 
@@ -19,8 +20,10 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
+    void draw_gui(Canvas& canvas) override { menu.draw(canvas); }
 
     void stand_still();  // the standing picture
+    bool menu_is_open() const { return menu.is_open(); }
 
     void start_fall(double falldistance);
     void start_rise(int fall_layer);
@@ -34,6 +37,7 @@ public:
     bool moving = false;  // a walk begun by a key is going on
     BattleShock battleshock = BattleShock::none;
     int timer = 0;  // the clock of the scene he is in; 0 outside every story area
+    InGameMenu menu{*this};
 
 private:
     struct Fall {

@@ -21,6 +21,8 @@ struct Wiring {
 };
 
 void wire_overworld(const Wiring& wiring);
+void wire_story(const Wiring& wiring);
+void wire_items(const Wiring& wiring);
 void wire_lighting(const Wiring& wiring);
 void wire_debug(const Wiring& wiring);
 void wire_frontend(const Wiring& wiring);

@@ -49,6 +49,7 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
 
     Wiring wiring{catalog_, links_};
     wire_overworld(wiring);
+    wire_puzzles_and_props(wiring);
     wire_story(wiring);
     wire_items(wiring);
     wire_lighting(wiring);

@@ -21,6 +21,7 @@ struct Wiring {
 };
 
 void wire_overworld(const Wiring& wiring);
+void wire_puzzles_and_props(const Wiring& wiring);
 void wire_story(const Wiring& wiring);
 void wire_items(const Wiring& wiring);
 void wire_lighting(const Wiring& wiring);

@@ -1,0 +1,39 @@
+#include "app/wiring/wiring.h"
+#include "battle/battle_start.h"
+#include "battle/game_over.h"
+#include "battle/stage.h"
+#include "battle/transitions.h"
+#include "enemies/hopscot/hopscot.h"
+#include "enemies/nobodycame/nobodycame.h"
+#include "overworld/overworld_handler.h"
+
+namespace vexmoor {
+
+namespace {
+
+std::unique_ptr<EnemyModule> battle_set(BattleSet set, BattleHandler& battle) {
+    switch (set) {
+        case BattleSet::nobodycame: return std::make_unique<NobodyCame>(battle);
+        case BattleSet::hopscot: return std::make_unique<Hopscot>(battle);
+        default: return nullptr;
+    }
+}
+
+void set_up_battle_room(Game& game) {
+    overworld_purge(game, Purge::keep_handler);
+    if (auto* battle = game.world.find<BattleHandler>()) {
+        battle->host(battle_set(game.battle.battleset, *battle));
+    }
+}
+
+}  // namespace
+
+void wire_battle(const Wiring& wiring) {
+    wiring.catalog.add_kinds<BattleHandler, Wallpaper, BoardInside, Borders, BattleCamera>();
+    wiring.catalog.add_kinds<BattleFadeOut, HeartBreak, GameOverHandler>();
+    wiring.set_up(rm_Battle, set_up_battle_room, screen_size);
+    wiring.set_up(rm_Gameover, set_up_game_over_room, screen_size);
+    wiring.links.start_battle = start_battle;
+}
+
+}  // namespace vexmoor

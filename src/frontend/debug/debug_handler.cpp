@@ -1,6 +1,10 @@
 #include "frontend/debug/debug_handler.h"
 
 #include "assets/fonts.h"
+#include "battle/battle_handler.h"
+#include "battle/battle_music.h"
+#include "battle/dust.h"
+#include "battle/stage.h"
 #include "core/music.h"
 #include "dialogue/textbox.h"
 #include "frontend/debug/flag_list.h"
@@ -48,11 +52,13 @@ void DebugHandler::end_step() {
     if (input().pressed(Key::r)) world().restart();
 
     IvrelMain* player = find_player(game());
-    if (player == nullptr && game().room() != rm_Battle) return;
+    auto* battle = world().find<BattleHandler>();
+    if (player == nullptr && battle == nullptr) return;
     if (input().held(Key::m)) world().frame_rate = fast_frame_rate;
     if (input().released(Key::m)) world().frame_rate = World::normal_frame_rate;
     if (input().pressed(Key::f)) toggle_flag_list();
     if (player != nullptr) read_map_keys(*player);
+    if (battle != nullptr) read_battle_keys(*battle);
 }
 
 void DebugHandler::read_map_keys(IvrelMain& player) {
@@ -69,6 +75,21 @@ void DebugHandler::read_map_keys(IvrelMain& player) {
         move_out_of_reach<CollisionMask, Slope1, Slope2, Slope3, Slope4>(world());
     }
     if (input().pressed(Key::home)) music_change(game(), mus_nothing, Fade::cut);
+}
+
+void DebugHandler::read_battle_keys(BattleHandler& battle) {
+    const auto force = [&](SpareState state) {
+        world().spawn<PurifyFlash>();
+        battle.enemy.enemyspare = state;
+    };
+    if (input().pressed(Key::insert)) force(SpareState::spareable);
+    if (input().pressed(Key::del)) force(SpareState::normal);
+    if (input().pressed(Key::end) && battle.turn.attackstart) battle.attack_end();
+    if (input().pressed(Key::home)) stop_battle_music(game());
+    if (auto* dust = world().find<Vaporise>()) {
+        if (input().held(Key::f12)) dust->slow_by(0.05);
+        if (input().held(Key::f11)) dust->slow_by(-0.05);
+    }
 }
 
 void DebugHandler::jump(int rooms, RoomChange change) {

@@ -4,6 +4,7 @@
 
 namespace vexmoor {
 
+class BattleHandler;
 class IvrelMain;
 
 // The developer's keys. Rooms place it, and it removes itself unless this is a debug build.
@@ -12,6 +13,8 @@ class IvrelMain;
 //   On the map   Insert and Delete the next and previous room, Page Up and Page Down choose a
 //                battle, numpad minus starts it, G and H open a plain or scripted dialogue,
 //                P removes the walls, Home stops the music
+//   In battle    Insert and Delete make the enemy spareable or not, End ends its turn, Home stops
+//                the music, F11 and F12 (held) hurry and slow its dust
 class DebugHandler : public Object {
 public:
     DebugHandler() { depth = -1e11; }
@@ -22,6 +25,7 @@ public:
 
 private:
     void read_map_keys(IvrelMain& player);
+    void read_battle_keys(BattleHandler& battle);
     void jump(int rooms, RoomChange change);
     void toggle_flag_list();
 };

@@ -2,6 +2,7 @@
 
 #include "area/lighting/camera_shake.h"
 #include "area/lighting/screen_wave.h"
+#include "battle/battle_handler.h"
 #include "harness/play.h"
 #include "overworld/camera.h"
 
@@ -83,9 +84,7 @@ TEST(ScreenWave, InBattleItLastsUntilTheTurnEndsAndAGameOverEndsItAtOnce) {
     play.battle(BattleSet::hopscot);
     drink(play);
     play.wait(1000);
-    auto* effect = play.world().find<TurnLongEffect>();
-    ASSERT_NE(effect, nullptr);
-    effect->end_with_turn();
+    play.world().find<BattleHandler>()->attack_end();
     EXPECT_EQ(frames_until_sober(play), 90);
 
     drink(play);

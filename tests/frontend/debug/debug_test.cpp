@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "assets/sprites/battle.h"
+#include "battle/battle_handler.h"
+#include "battle/dust.h"
+#include "battle/stage.h"
 #include "dialogue/textbox.h"
 #include "frontend/debug/flag_list.h"
 #include "harness/play.h"
@@ -98,6 +102,48 @@ TEST(DebugKeys, OpenADialogueByItsNumberAndIgnoreOtherAnswers) {
         EXPECT_EQ(play.text()->pointer, Pointer(-99));
         EXPECT_EQ(play.text()->executable, key == Key::h);
     }
+}
+
+TEST(DebugKeys, SteerABattleButOnlyInADebugBuild) {
+    for (const bool debug_build : {true, false}) {
+        Play play({.debug_build = debug_build});
+        play.new_game();
+        play.battle(BattleSet::hopscot);
+        auto& battle = *play.world().find<BattleHandler>();
+        play.press(Key::insert);
+        EXPECT_EQ(battle.enemy.is_spareable(), debug_build);
+        EXPECT_EQ(play.world().any<PurifyFlash>(), debug_build);
+        play.press(Key::del);
+        EXPECT_FALSE(battle.enemy.is_spareable());
+        play.press(Key::home);
+        EXPECT_NE(play.game().audio.is_playing(play.game().battle.battlemusic), debug_build);
+
+        play.press(Key::end);
+        EXPECT_EQ(battle.turn.attackcount, 0) << "there was no turn to end";
+        for (int tries = 0; tries < 200 && !battle.turn.pattern_started; ++tries) {
+            play.press(Key::z);
+        }
+        ASSERT_TRUE(battle.turn.attackstart);
+        play.press(Key::end);
+        EXPECT_NE(battle.turn.attackstart, debug_build);
+        play.press(Key::f);
+        EXPECT_EQ(play.world().any<DebugFlagList>(), debug_build);
+    }
+}
+
+TEST(DebugKeys, HurryAndSlowAnEnemysDust) {
+    const auto frames_of_dust = [](Key held) {
+        Play play({.debug_build = true});
+        play.new_game();
+        play.battle(BattleSet::hopscot);
+        auto& dust = play.world().spawn<Vaporise>({320, 200}, spr_HeartMain, 1.0);
+        play.hold_for(held, 40);
+        dust.rise();
+        return play.wait_until([&] { return !play.world().any<Vaporise>(); });
+    };
+    const int usual = frames_of_dust(Key::space);
+    EXPECT_LT(frames_of_dust(Key::f11), usual / 2);
+    EXPECT_GT(frames_of_dust(Key::f12), usual * 3 / 2);
 }
 
 TEST(DebugFlagList, OpensAndClosesOnAPressAndScrollsNoFartherThanTheTable) {

@@ -82,12 +82,8 @@ void GameOverHandler::fade_away() {
 }
 
 void GameOverHandler::start_again() {
-    const bool is_saved = has_save(game());
-    if (is_saved) {
-        load_game(game());
-    } else {
-        setvars(game().flag);
-    }
+    const bool is_saved = load_game(game());
+    if (!is_saved) setvars(game().flag);
     location_check(game());
     const Room room = room_numbered(flag(flag_room)).value_or(rm_RuinsIntro);
     game().overworld.gamestart = !is_saved || room == rm_RuinsIntro;

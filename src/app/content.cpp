@@ -53,6 +53,7 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
     wire_story(wiring);
     wire_items(wiring);
     wire_lighting(wiring);
+    wire_debug(wiring);
     wire_battle(wiring);
     wire_frontend(wiring);
     check_complete(assets, script, folder);

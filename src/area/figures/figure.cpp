@@ -8,7 +8,8 @@ namespace vexmoor {
 
 IvrelMain* confirming_player(const Game& game) {
     auto* player = find_player(game);
-    return player != nullptr && CheckPress_Enter(game.input) ? player : nullptr;
+    if (player == nullptr || player->menu_is_open()) return nullptr;
+    return CheckPress_Enter(game.input) ? player : nullptr;
 }
 
 void Figure::configure(const Properties& settings) {

@@ -1,0 +1,28 @@
+#include "area/rooms/room_rules.h"
+
+#include <array>
+
+#include "area/figures/sprigg.h"
+
+namespace vexmoor {
+
+namespace {
+
+constexpr std::array stretches{
+    opening_rules,
+};
+
+}  // namespace
+
+void only_with_flower(const Placed& it) { it.remove_if(!flower_lives(it.game)); }
+void only_without_flower(const Placed& it) { it.remove_if(flower_lives(it.game)); }
+
+RuleBook temple_rules() {
+    RuleBook book;
+    for (const auto rules_of : stretches) {
+        for (auto& [room, rules] : rules_of()) book[room].merge(rules);
+    }
+    return book;
+}
+
+}  // namespace vexmoor

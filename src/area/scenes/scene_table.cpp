@@ -1,0 +1,23 @@
+#include "area/scenes/scene_table.h"
+
+#include <array>
+
+namespace vexmoor {
+
+namespace {
+
+constexpr std::array stretches{
+    opening_scenes,
+};
+
+}  // namespace
+
+SceneScript scene_for(TriggerId trigger) {
+    for (const auto scenes_of : stretches) {
+        const SceneTable scenes = scenes_of();
+        if (const auto found = scenes.find(trigger); found != scenes.end()) return found->second;
+    }
+    return {};
+}
+
+}  // namespace vexmoor

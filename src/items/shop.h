@@ -11,10 +11,16 @@ public:
     Shop_SpiderSprite();
 
     Speaker speaker() const override { return Speaker::spider_shop; }
-    void lip_sync(int portrait, double /*mouth_frame*/) override { image_index = portrait; }
+    void lip_sync(int portrait, double /*mouth_frame*/) override {
+        if (image_index != farewell_frame) image_index = portrait;
+    }
 
-    void welcome() { image_index = 2; }
-    void raise_hat() { image_index = 4; }
+    void welcome() { image_index = welcome_frame; }
+    void raise_hat() { image_index = farewell_frame; }  // it stays up through his goodbye
+
+private:
+    static constexpr int welcome_frame = 2;
+    static constexpr int farewell_frame = 4;
 };
 
 // The whole shop screen. Its drawing is in shop_drawing.cpp.

@@ -1,5 +1,6 @@
 #include "area/props/tree.h"
 
+#include "area/figures/wispergale.h"
 #include "assets/sprites/props.h"
 #include "core/roles.h"
 #include "overworld/camera.h"
@@ -37,7 +38,10 @@ void OverworldTreeMiddle::step() {
 }
 
 bool OverworldTreeMiddle::ghost_has_camera() const {
-    return false; //GHOST
+    const auto falls = [](const WispergaleOverworld& ghost) {
+        return ghost.choose_step == Haunting::fall_on_flower;
+    };
+    return world().find_if<WispergaleOverworld>(falls) != nullptr;
 }
 
 void OverworldTreeMiddle_Front::create() {

@@ -1,5 +1,6 @@
 #include "area/puzzles/gate.h"
 
+#include "area/figures/sprigg.h"
 #include "assets/sounds.h"
 #include "assets/sprites/puzzles.h"
 #include "core/roles.h"
@@ -44,7 +45,7 @@ void SpriggVineGateRoom::animation_end() {
     }
     rest_lowered();
     free_player(game());
-    //FLOWER
+    sink_flowers(game());
     game().camera.cameratype = CameraType::follow;
 }
 

@@ -1,5 +1,6 @@
 #include "area/puzzles/plates.h"
 
+#include "area/figures/velisa.h"
 #include "area/puzzles/floor.h"
 #include "area/puzzles/switches.h"
 #include "assets/sounds.h"
@@ -42,7 +43,7 @@ void OverworldPressurePlates::release() {
 }
 
 bool OverworldPressurePlates::trodden_on() const {
-    return touching<Avatar>() != nullptr; //CARETAKER
+    return touching<Avatar>() != nullptr || touching<VelisaOverworld>() != nullptr;
 }
 
 bool OverworldPressurePlates::switch_agrees() const {

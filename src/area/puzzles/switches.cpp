@@ -28,7 +28,7 @@ void Lever::room_start() {
 bool Lever::is_pulled() const {
     if (jam_ || !CheckPress_Enter(input()) || text_is_open(game())) return false;
     const auto* player = touching<IvrelMain>();
-    return player != nullptr && player->move && player->releaseenter; //MENU
+    return player != nullptr && player->move && player->releaseenter && !player->menu_is_open();
 }
 
 void Lever::flip() {

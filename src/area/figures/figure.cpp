@@ -8,7 +8,7 @@ namespace vexmoor {
 
 IvrelMain* confirming_player(const Game& game) {
     auto* player = find_player(game);
-    if (player == nullptr || player->menu_is_open()) return nullptr;
+    if (player == nullptr || player->menu_is_open() || !player->releaseenter) return nullptr;
     return CheckPress_Enter(game.input) ? player : nullptr;
 }
 
@@ -27,7 +27,7 @@ void Figure::glance(Facing way) {
 void Figure::answer_player() {
     constexpr double reach = 4;
     const auto* player = confirming_player(game());
-    if (player == nullptr || !player->releaseenter || text_is_open(game())) return;
+    if (player == nullptr || text_is_open(game())) return;
     if (pointer == Pointer{} || on_path()) return;
     for (const Facing side : {Facing::left, Facing::right, Facing::up, Facing::down}) {
         if (!overlaps(*player, unit_vector(side) * reach)) continue;

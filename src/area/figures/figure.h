@@ -5,7 +5,8 @@
 
 namespace vexmoor {
 
-// The player, in a frame in which he presses confirm and means it for the map and not for a menu.
+// The player, in a frame in which he presses confirm and means it for the map and not for a menu
+// or a text that it closes.
 IvrelMain* confirming_player(const Game& game);
 
 // Someone on the map who faces one of four ways, and turns to the player to answer him.

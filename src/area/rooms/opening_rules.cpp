@@ -27,10 +27,6 @@ void meeting_or_parting(const Placed& it) {
     if (it.flag(flag_flower_intro) == 3) it.as<TriggerActivate>().set_trigger(3);
 }
 
-void gate_left_open(const Placed& it) {
-    if (it.flag(flag_gate) == 2) it.instance.image_index = 1;
-}
-
 void gate_scene(const Placed& it) {
     it.remove_if(!flower_lives(it.game) || it.flag(flag_gate) > 0);
 }
@@ -52,7 +48,6 @@ RuleBook opening_rules() {
          }},
         {rm_RuinsGate,
          {
-             {"gate", gate_left_open},
              {"gate_scene", gate_scene},
              {"gate_switch", only_without_flower},
              {"idle_switch", out_of_reach_without_flower},

@@ -1,5 +1,6 @@
 // From the landing to the gate: the first thoughts, meeting Sprigg, and its help with the lever.
 
+#include "area/puzzles/gate.h"
 #include "area/scenes/scene.h"
 #include "area/scenes/scene_table.h"
 #include "assets/sprites/figures.h"
@@ -60,7 +61,8 @@ void opening_the_gate(Scene& scene) {
     scene.count();
     if (scene.at(1)) scene.hold_camera();
     if (scene.at(30)) {
-        gate = 2;
+        gate = gate_open;
+        if (auto* vine = scene.game.world.find<SpriggVineGateRoom>()) vine->pull();
     }
 }
 

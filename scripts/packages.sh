@@ -19,3 +19,11 @@ need() {
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# What it takes to build and play.
+game_packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libgles-dev libopenal-dev libvorbis-dev libpng-dev
+    nlohmann-json3-dev libinih-dev libssl-dev
+    libgl1 libegl1 libgl1-mesa-dri
+)

@@ -103,6 +103,7 @@ void World::enter_room(int number) {
     }
     const RoomDefinition& definition = catalog_.rooms[number];
     if (!definition.map) throw FatalError("the map of " + definition.name + " is missing");
+    engine_.log("Entering " + definition.name);
     room_ = number;
     ++rooms_entered_;
     map_ = definition.map;

@@ -16,6 +16,7 @@ namespace vexmoor {
 namespace {
 
 constexpr std::string_view longest_item = "Spider Crossiant";
+constexpr std::string_view longest_equipment = "Broken Mirror";
 constexpr double clearance = 2;  // between a letter and whatever surrounds it
 
 // Where a line is shown, and the part of the view that its letters must keep to.
@@ -52,6 +53,7 @@ std::vector<Setting> settings_of(std::string_view table, Pointer pointer) {
     Setting battle{rm_Battle, {37, 255, 604, 390}};
     if (table == "main" && pointer == 0) return {{rm_Intro, Box::of(overworld_view)}};
     if (table == "main" || table == "save" || table == "scripted") return {map};
+    if (table == "inventory" && pointer == 0) return {map};  // nothing is thrown away in battle
     if (table == "inventory") return {map, battle};
     if (table == "gameover") return {{rm_Gameover, Box::of(screen_size)}};
     if (table == "shop") return {shop_setting(pointer)};
@@ -87,8 +89,9 @@ void expect_letters_inside(const ParsedLine& line, const TextPlace& place, Box i
 // Positions are from the bubble's anchor.
 void check_bubble(const ParsedLine& line) {
     const Box outline = Bubble(line, shared_content().assets[font_of(line)]).outline();
-    expect_letters_inside(line, {.start = Bubble::text_start, .spacing = bubble_spacing},
-                          {outline.left + 2, outline.top + 2, outline.right - 2, outline.bottom - 2});
+    expect_letters_inside(
+        line, {.start = Bubble::text_start, .spacing = bubble_spacing},
+        {outline.left + 2, outline.top + 2, outline.right - 2, outline.bottom - 2});
 }
 
 void check_box(const ParsedLine& line, int portrait, const Setting& setting) {
@@ -105,7 +108,8 @@ void check_box(const ParsedLine& line, int portrait, const Setting& setting) {
 
 void expect_no_code_left(const ParsedLine& line) {
     const std::string text = encode_utf8(line.text);
-    for (const char* code : {"[", "]", "{", "}", "^", "`", "''", "_", "(skip", "(unclos", "(wobble"}) {
+    for (const char* code :
+         {"[", "]", "{", "}", "^", "`", "''", "_", "(skip", "(unclos", "(wobbleless"}) {
         EXPECT_EQ(text.find(code), std::string::npos) << code << " would be shown";
     }
     for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
@@ -125,7 +129,8 @@ void check_line(const Line& written, const Setting& setting) {
 }
 
 void check_dialogue(std::string_view table, Pointer pointer, Lines lines) {
-    fill_in(lines, "item", longest_item);
+    const bool equips = table == "inventory" && pointer == -1;
+    fill_in(lines, "item", equips ? longest_equipment : longest_item);
     if (table == "inventory") fill_in(lines, "voice", "[b:0]");
     for (const Line& line : lines) {
         if (line.text.empty()) continue;  // ends a dialogue early

@@ -22,9 +22,12 @@ struct Tables : testing::Test {
         dialogexec(game, pointer).item = item;
         return play.read_text();
     }
-    Texts written(std::string_view table, Pointer pointer, std::string_view variant = Script::usual) {
+    Texts written(std::string_view table, Pointer pointer,
+                  std::string_view variant = Script::usual) {
         Texts texts;
-        for (const Line& line : game.script.tables().find(table)->second.at(pointer).find(variant)->second) {
+        Lines lines = game.script.tables().find(table)->second.at(pointer).find(variant)->second;
+        fill_in(lines, "voice", "");
+        for (const Line& line : lines) {
             texts.push_back(encode_utf8(parse_line(line.text).text));
         }
         return texts;

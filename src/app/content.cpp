@@ -49,6 +49,7 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
 
     Wiring wiring{catalog_, links_};
     wire_overworld(wiring);
+    wire_items(wiring);
     wire_frontend(wiring);
     check_complete(assets, script, folder);
 }

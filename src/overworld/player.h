@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/roles.h"
+#include "overworld/ingame_menu.h"
+#include "overworld/save_menu.h"
 
 namespace vexmoor {
 
@@ -19,8 +21,10 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
+    void draw_gui(Canvas& canvas) override;
 
     void stand_still();  // the standing picture
+    bool menu_is_open() const { return menu.is_open(); }
 
     void start_fall(double falldistance);
     void start_rise(int fall_layer);
@@ -34,6 +38,7 @@ public:
     bool moving = false;  // a walk begun by a key is going on
     BattleShock battleshock = BattleShock::none;
     int timer = 0;  // the clock of the scene he is in; 0 outside every story area
+    InGameMenu menu{*this};
 
 private:
     struct Fall {
@@ -62,6 +67,7 @@ private:
     void begin_battle_shock();
 
     Fall fall_;
+    SaveMenu save_menu_{*this};
     std::optional<int> rise_layer_;
     bool move_cutscene_ = false;  // this scene's walk has taken its first step
     Alarm spin_{*this, [this] { spin(); }};

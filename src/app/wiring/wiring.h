@@ -21,6 +21,7 @@ struct Wiring {
 };
 
 void wire_overworld(const Wiring& wiring);
+void wire_items(const Wiring& wiring);
 void wire_frontend(const Wiring& wiring);
 
 }  // namespace vexmoor

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array stretches{
     opening_rules,
+    inner_temple_rules,
 };
 
 }  // namespace

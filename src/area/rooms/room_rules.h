@@ -40,5 +40,6 @@ RuleBook temple_rules();
 
 // The rules of each stretch of the story, in the file of that name.
 RuleBook opening_rules();
+RuleBook inner_temple_rules();
 
 }  // namespace vexmoor

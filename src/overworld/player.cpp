@@ -85,7 +85,7 @@ void IvrelMain::draw(Canvas& canvas) {
 
 void IvrelMain::draw_gui(Canvas& canvas) {
     save_menu_.draw(canvas);
-    menu.draw(canvas);
+    menu.draw(canvas, name);
 }
 
 void IvrelMain::remember_place() const {

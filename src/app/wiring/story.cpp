@@ -7,6 +7,8 @@
 #include "area/rooms/hidden_room.h"
 #include "area/rooms/looping_corridor.h"
 #include "area/rooms/room_rules.h"
+#include "area/rooms/sleeping_bags.h"
+#include "area/rooms/spider_bridge.h"
 #include "area/rooms/temple_rooms.h"
 #include "area/scenes/trigger_activate.h"
 
@@ -29,6 +31,7 @@ void wire_story(const Wiring& wiring) {
     catalog.add_kinds<VelisaOverworld, VelisaGonerOverworld, VelisaLeavingRoom>();
     catalog
         .add_kinds<TriggerActivate, VantorRoomHandler, CollisionDoorwayIllusion, Ruins09Handler>();
+    catalog.add_kinds<SleepingBagDialogHandler, InfirmaryWisperBridgeCreator>();
 
     for (const TempleRoom& row : temple_rooms()) {
         wiring.set_up(row.room, [row](Game& game) { row.set_up(game); });

@@ -28,7 +28,6 @@ void caretaker_under_tree(const Placed& it) {
 
 bool ghost_is_beaten(const Placed& it) { return it.flag(flag_ghost_step) >= 2; }
 
-void until_the_ghost(const Placed& it) { it.remove_if(ghost_is_beaten(it)); }
 void after_the_ghost(const Placed& it) { it.remove_if(!ghost_is_beaten(it)); }
 void keepsake(const Placed& it) { it.remove_if(it.flag(flag_ruins09_optional) == 0); }
 void back_from_infirmary(const Placed& it) { it.remove_if(it.flag(flag_ghost_step) != 4); }

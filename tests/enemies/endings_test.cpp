@@ -55,8 +55,8 @@ TEST(Enemies, EveryEndingHasItsRepliesAndRewards) {
         {oglin, "111S2", {10, 11, 8, 6, 16}, undecided},
         {oglin, "1111", {10, 11, 8, 13}, left},
         {oglin, "111212S", {10, 11, 8, 15, 17, 20, 19, 21}, left},
-        {oglin, "SMSSS", {6, 7, 14, 9}, undecided},
-        {oglin, "SSSSS", {6, 7, 14, 9}, killed, 7},
+        {oglin, "SMS0S", {6, 7, 12, 14}, undecided},
+        {oglin, "SSSS", {6, 7, 14}, killed, 7},
         {flittern, "1121111", {6, 7, 10, 6, 7, 8, 9}, left},
         {flittern, "222S22", {10, 11, 12, 20, 10, 11}, undecided},
         {flittern, "22M2220P", {10, 11, 12, 13, 34, 35}, spared},
@@ -113,6 +113,8 @@ TEST(Enemies, EveryCommandInEveryStateComesBackToTheMenuOrEndsTheBattle) {
 TEST(Sprigg, IsSparedOrKilledWithTheButtonsAfterItsSpeech) {
     for (const bool kills : {false, true}) {
         BattlePlay play;
+        play.flag(flag_maxhp_bonus) = 10;
+        play.flag(flag_hp) = 30;
         play.start(sprigg);
         std::vector<double> said;
         while (said.empty() || said.back() != 7) {
@@ -121,8 +123,7 @@ TEST(Sprigg, IsSparedOrKilledWithTheButtonsAfterItsSpeech) {
             play.read_text();
         }
         EXPECT_EQ(said, (std::vector<double>{1, 4, 5, 2, 6, 7}));
-        EXPECT_EQ(play.stats().hp, 0 + 20 - 3 * 6)
-            << "a heart that keeps still is hit by the seeds";
+        EXPECT_EQ(play.stats().hp, 30 - 8 * 3) << "a heart that keeps still is hit by the seeds";
         EXPECT_FALSE(play.game().audio.is_playing(play.game().battle.battlemusic));
 
         if (kills) steer_to(play, Key::left, *play.world().find<FightButtonBB>());

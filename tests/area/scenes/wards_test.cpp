@@ -53,7 +53,7 @@ TEST(PracticeWard, TheFlowerRemarksOnceOnHowTheDummyFared) {
         play.flag(flag_ruins02_step) = after.step;
         play.flag(flag_dummy_rating) = after.rating;
         for (const Texts& expected : {after.texts, Texts{}}) {
-            play.enter(rm_ruins02, Point{590, 150});
+            play.enter(rm_ruins02, Point{590, 140});
             play.hold(Key::right);
             EXPECT_EQ(play.watch_until([&] { return play.player().x > 700; }), expected)
                 << after.rating;

@@ -8,7 +8,8 @@ namespace {
 TEST(SpritePixels, EachPictureIsReadAloneAndIsTransparentOutside) {
     using namespace colors;
     SpriteSheet sheet;
-    sheet.image = {{2, 2}, {red, white, yellow, grey}};
+    const Image strip{{2, 2}, {red, white, yellow, grey}};
+    sheet.pictures = {{strip, 0, 1}, {strip, 1, 1}};
     sheet.size = {1, 2};
     sheet.frames = 2;
     EXPECT_EQ(sprite_getpixel(sheet, 0, 0, 1), yellow);

@@ -29,7 +29,7 @@ struct Setting {
 
 // The plain ground of the frame's picture, found by walking outward from its middle.
 Box inside_the_frame() {
-    const Image& frame = shared_content().assets[spr_DialogBox].image;
+    const PackedImage& frame = shared_content().assets[spr_DialogBox].picture(0);
     constexpr int x = 160;
     constexpr int y = 200;
     const auto reach = [&](int dx, int dy) {

@@ -142,6 +142,8 @@ void check_dialogue(std::string_view table, Pointer pointer, Lines lines) {
 TEST(AllText, ParsesAndFitsItsBoxOrBubble) {
     ASSERT_FALSE(shared_content().script.tables().empty());
     for (const auto& [name, table] : shared_content().script.tables()) {
+        if (name == "names" || name == "credits")
+            continue;  // plain text, tested with their screens
         for (const auto& [pointer, dialogue] : table) {
             for (const auto& [variant, lines] : dialogue) check_dialogue(name, pointer, lines);
         }

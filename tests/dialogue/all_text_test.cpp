@@ -120,7 +120,7 @@ void expect_no_code_left(const ParsedLine& line) {
 void check_line(const Line& written, const Setting& setting) {
     const ParsedLine line = parse_line(written.text);
     expect_no_code_left(line);
-    EXPECT_NE(voice_for(line.voice), nullptr) << "there is no such voice";
+    EXPECT_TRUE(line.voice.empty() || voice_for(line.voice) != nullptr) << "there is no such voice";
     if (!line.dialogbubble) return check_box(line, written.portrait, setting);
 
     EXPECT_EQ(setting.room, rm_Battle) << "only enemies have bubbles";

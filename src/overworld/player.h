@@ -20,7 +20,7 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
-    void draw_gui(Canvas& canvas) override { menu.draw(canvas); }
+    void draw_gui(Canvas& canvas) override { menu.draw(canvas, name); }
 
     void stand_still();  // the standing picture
     bool menu_is_open() const { return menu.is_open(); }

@@ -80,7 +80,7 @@ TEST(Opening, TheFlowerOpensTheGateBeforeThePlayerMayWalkOn) {
     play.hold(Key::up);
     EXPECT_EQ(play.wait_until([&] { return play.flag(flag_gate) == gate_open; }), 28);
     play.wait_until([&] { return play.player().move; });
-    EXPECT_EQ(play.player().position(), place);
+    EXPECT_EQ(play.player().previous, place);
     EXPECT_TRUE(play.find<SpriggOverworld>()->destroyself());
     play.wait_until([&] { return play.game().room() == rm_ruins02; }, 90);
 }

@@ -34,6 +34,7 @@ public:
     Flags flag;
     Settings settings;
     bool change_resolution = false;  // the window size must be applied again
+    bool save_damage_reported = false;
     MusicState music;
     DialogueState dialogue;
     CameraState camera;

@@ -29,6 +29,7 @@ void IvrelMain::room_start() {
 void IvrelMain::begin_step() {
     if (!game().overworld.player_move_cutscene) motion.stop();
     note_keys();
+    save_menu_.take_keys();
     if (text_is_open(game())) return;
     menu.handle_keys();
     if (!move || game().overworld.cutscene) return;
@@ -43,6 +44,7 @@ void IvrelMain::step() {
     if (!world().any<BattleEntry>()) overworld_depth();
     if (falling()) fall();
     if (rising()) y -= 10;
+    if (battleshock == BattleShock::none) save_menu_.use_save_point();
     if (battleshock == BattleShock::requested) begin_battle_shock();
     if (touching<StoryArea>() == nullptr) timer = 0;
     name = flag(flag_name);
@@ -79,6 +81,11 @@ void IvrelMain::collide() {
 void IvrelMain::draw(Canvas& canvas) {
     draw_self(canvas);
     if (battleshock != BattleShock::none) canvas.sprite(spr_BattleShock, 0, {x, y - 30});
+}
+
+void IvrelMain::draw_gui(Canvas& canvas) {
+    save_menu_.draw(canvas);
+    menu.draw(canvas, name);
 }
 
 void IvrelMain::remember_place() const {

@@ -2,6 +2,7 @@
 
 #include "core/roles.h"
 #include "overworld/ingame_menu.h"
+#include "overworld/save_menu.h"
 
 namespace vexmoor {
 
@@ -20,7 +21,7 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
-    void draw_gui(Canvas& canvas) override { menu.draw(canvas, name); }
+    void draw_gui(Canvas& canvas) override;
 
     void stand_still();  // the standing picture
     bool menu_is_open() const { return menu.is_open(); }
@@ -66,6 +67,7 @@ private:
     void begin_battle_shock();
 
     Fall fall_;
+    SaveMenu save_menu_{*this};
     std::optional<int> rise_layer_;
     bool move_cutscene_ = false;  // this scene's walk has taken its first step
     Alarm spin_{*this, [this] { spin(); }};

@@ -44,6 +44,7 @@ void Canvas::sprite_part(Sprite sprite, double frame, Box part, Point at, const 
     const SpriteSheet& sheet = assets_[sprite];
     part.right = std::min<double>(part.right, sheet.size.width);
     part.bottom = std::min<double>(part.bottom, sheet.size.height);
+    if (part.width() <= 0 || part.height() <= 0) return;
     const Point corner{1.0 * sheet.frame_at(frame) * sheet.size.width, 0};
     stamp(source(sheet.image, part.moved(corner)), at, {}, style);
 }

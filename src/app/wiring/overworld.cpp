@@ -6,6 +6,7 @@
 #include "overworld/holes.h"
 #include "overworld/readables.h"
 #include "overworld/room_swap.h"
+#include "overworld/save_point.h"
 #include "overworld/walls.h"
 
 namespace vexmoor {
@@ -16,7 +17,7 @@ void wire_overworld(const Wiring& wiring) {
     catalog.add_kinds<FallTrigger, FallStop, RiseTrigger, RiseTop>();
     catalog.add_kinds<NextRoom, PreviousRoom, GotoRoom, CutsceneMovementBlocker>();
     catalog.add_kinds<NextRoomSpot, PreviousRoomSpot, GotoRoomSpot>();
-    catalog.add_kinds<Readable, CollisionReadable, RandomEncounterHandler, GameStart>();
+    catalog.add_kinds<Readable, CollisionReadable, RandomEncounterHandler, GameStart, SavePoint>();
 }
 
 }  // namespace vexmoor

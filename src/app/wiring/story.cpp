@@ -5,7 +5,10 @@
 #include "area/figures/velisa.h"
 #include "area/figures/walk_through.h"
 #include "area/rooms/hidden_room.h"
+#include "area/rooms/looping_corridor.h"
 #include "area/rooms/room_rules.h"
+#include "area/rooms/sleeping_bags.h"
+#include "area/rooms/spider_bridge.h"
 #include "area/rooms/temple_rooms.h"
 #include "area/scenes/trigger_activate.h"
 
@@ -26,7 +29,9 @@ void wire_story(const Wiring& wiring) {
     Catalog& catalog = wiring.catalog;
     catalog.add_kinds<SpriggOverworld, FlitternMainOverworld, OverworldDummy>();
     catalog.add_kinds<VelisaOverworld, VelisaGonerOverworld, VelisaLeavingRoom>();
-    catalog.add_kinds<TriggerActivate, VantorRoomHandler>();
+    catalog
+        .add_kinds<TriggerActivate, VantorRoomHandler, CollisionDoorwayIllusion, Ruins09Handler>();
+    catalog.add_kinds<SleepingBagDialogHandler, InfirmaryWisperBridgeCreator>();
 
     for (const TempleRoom& row : temple_rooms()) {
         wiring.set_up(row.room, [row](Game& game) { row.set_up(game); });

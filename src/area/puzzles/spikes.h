@@ -14,6 +14,8 @@ public:
     // At once. Only locked spikes stay so whatever their entry holds.
     void raise() { rest(true); }
 
+    bool locked() const { return lock_; }
+
     double numvar = 0;
 
 protected:

@@ -10,12 +10,15 @@ namespace {
 
 constexpr std::array stretches{
     opening_rules,
+    ward_rules,
+    inner_temple_rules,
 };
 
 }  // namespace
 
 void only_with_flower(const Placed& it) { it.remove_if(!flower_lives(it.game)); }
 void only_without_flower(const Placed& it) { it.remove_if(flower_lives(it.game)); }
+void until_the_ghost(const Placed& it) { it.remove_if(it.flag(flag_ghost_step) >= 2); }
 
 RuleBook temple_rules() {
     RuleBook book;

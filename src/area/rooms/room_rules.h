@@ -35,10 +35,13 @@ using RuleBook = std::map<Room, RoomRules>;
 
 void only_with_flower(const Placed& it);
 void only_without_flower(const Placed& it);
+void until_the_ghost(const Placed& it);
 
 RuleBook temple_rules();
 
 // The rules of each stretch of the story, in the file of that name.
 RuleBook opening_rules();
+RuleBook ward_rules();
+RuleBook inner_temple_rules();
 
 }  // namespace vexmoor

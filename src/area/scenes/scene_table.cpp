@@ -7,7 +7,9 @@ namespace vexmoor {
 namespace {
 
 constexpr std::array stretches{
-    opening_scenes,
+    opening_scenes,       practice_ward_scenes, infirmary_scenes, side_room_scenes,
+    switch_lesson_scenes, dining_hall_scenes,   wick_tree_scenes, corridor_scenes,
+    threshold_scenes,     morning_door_scenes,
 };
 
 }  // namespace

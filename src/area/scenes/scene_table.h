@@ -18,5 +18,14 @@ SceneScript scene_for(TriggerId trigger);  // empty for an id that has none
 
 // The scenes of each stretch of the story, in the file of that name.
 SceneTable opening_scenes();
+SceneTable practice_ward_scenes();
+SceneTable infirmary_scenes();
+SceneTable side_room_scenes();
+SceneTable switch_lesson_scenes();
+SceneTable dining_hall_scenes();
+SceneTable wick_tree_scenes();
+SceneTable corridor_scenes();
+SceneTable threshold_scenes();
+SceneTable morning_door_scenes();
 
 }  // namespace vexmoor

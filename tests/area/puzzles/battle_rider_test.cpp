@@ -2,6 +2,7 @@
 
 #include "area/puzzles/plates.h"
 #include "area/puzzles/rocks.h"
+#include "battle/transitions.h"
 #include "harness/play.h"
 #include "overworld/player.h"
 
@@ -22,16 +23,17 @@ protected:
                     {"PushableRock", rock_placed},
                     marker("RockPathCollision", {184, 104, 196, 116})});
         play.hold_for(Key::right, 40);
-        for (const Room room : {rm_Battle, rm_Gameover}) make_bare(room);
-        play.battle(BattleSet::hopscot);
+        meet_enemy();
     }
-    void make_bare(Room room) {
-        play.world().catalog().rooms.at(number_of(room)) = {
-            std::string(name_of(room)), screen_size, std::make_shared<RoomMap>(screen_size)};
+    void meet_enemy() {
+        play.player().battleshock = BattleShock::requested;
+        play.wait_until([&] { return play.game().room() == rm_Battle; });
+        play.wait(20);
     }
     void come_back() {
-        play.game().battle.returnfrombattle = true;
-        play.enter(rm_ruins11);
+        leave_battle(play.game());
+        play.wait_until([&] { return !play.game().battle.returnfrombattle; });
+        play.wait(20);
     }
     PushableRock& rock() const { return *play.world().find<PushableRock>(); }
 
@@ -41,7 +43,7 @@ protected:
 TEST_F(BattleRiders, ComeBackAsTheyWereUntilTheRoomIsLeft) {
     EXPECT_FALSE(rock().visible);
     come_back();
-    play.battle(BattleSet::hopscot);
+    meet_enemy();
     come_back();
 
     const auto plates = play.world().all<OverworldPressurePlates>();

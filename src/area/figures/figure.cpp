@@ -8,7 +8,7 @@ namespace vexmoor {
 
 IvrelMain* confirming_player(const Game& game) {
     auto* player = find_player(game);
-    if (player == nullptr || player->menu_is_open() || !player->releaseenter) return nullptr;
+    if (player == nullptr || player->keys_go_to_a_menu() || !player->releaseenter) return nullptr;
     return CheckPress_Enter(game.input) ? player : nullptr;
 }
 

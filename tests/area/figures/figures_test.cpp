@@ -1,3 +1,5 @@
+#include "assets/sprites/figures.h"
+
 #include <gtest/gtest.h>
 
 #include "../scenes/story_play.h"
@@ -7,7 +9,6 @@
 #include "area/figures/wispergale.h"
 #include "assets/paths.h"
 #include "assets/sounds.h"
-#include "assets/sprites/figures.h"
 #include "overworld/room_swap.h"
 
 namespace vexmoor {
@@ -31,6 +32,34 @@ TEST(Figures, TurnToAnswerAndBackButLeaveTheMenusConfirmAlone) {
         play.read_text();
         EXPECT_EQ(play.text(), nullptr) << kind;
         EXPECT_EQ(figure.dir, Facing::up) << kind;
+    }
+}
+
+TEST(Figures, LeaveTheSaveMenusConfirmAlone) {
+    StoryPlay play;
+    play.stage({{"SavePoint", {100, 100}}});
+    play.press(Key::z);
+    play.read_text();
+    ASSERT_TRUE(play.game().dialogue.savemenu);
+    play.world().spawn<SpriggOverworld>({117, 100}).pointer = 9.1;
+    play.press(Key::z);  // saves
+    EXPECT_EQ(play.text(), nullptr);
+    play.press(Key::z);  // closes
+    EXPECT_EQ(play.text(), nullptr);
+    EXPECT_FALSE(play.game().dialogue.savemenu);
+}
+
+TEST(DummyOnTheMap, StartsItsBattleOnlyWhenTheLessonIsDue) {
+    for (const auto& [flower_alive, step, starts] :
+         std::initializer_list<std::tuple<int, int, bool>>{
+             {1, 3, false}, {1, 4, true}, {0, 0, true}, {0, 5, false}}) {
+        StoryPlay play;
+        play.stage({{"OverworldDummy", {100, 100}}});
+        play.flag(flag_flower_alive) = flower_alive;
+        play.flag(flag_ruins02_step) = step;
+        play.press(Key::z);
+        EXPECT_EQ(play.world().any<BattleEntry>(), starts) << flower_alive << ' ' << step;
+        EXPECT_EQ(play.game().battle.battleset == BattleSet::dummy, starts);
     }
 }
 

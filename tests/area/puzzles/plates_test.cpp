@@ -4,6 +4,7 @@
 
 #include "area/puzzles/switches.h"
 #include "harness/play.h"
+#include "overworld/encounters.h"
 #include "overworld/player.h"
 
 namespace vexmoor {
@@ -19,9 +20,9 @@ class Plates : public testing::Test {
 protected:
     void visit(Room room) {
         play.flag(flag_flower_alive) = 0;
-        play.flag(flag_kills_area0) = 100;
         play.enter(room);
         world().destroy_all<StoryArea>();
+        world().destroy_all<RandomEncounterHandler>();
     }
     void SetUp() override { play.new_game(); }
     World& world() const { return play.world(); }

@@ -40,7 +40,11 @@ TEST(Opening, TheFlowerTurnsAndIsStartledWhileThePlayerIsHeld) {
     play.wait(40);
     EXPECT_EQ(flower.sprite, spr_SpriggMainOverworldShocked);
     EXPECT_EQ(play.player().position(), place);
-    EXPECT_EQ(play.flag(flag_flower_intro), 2);
+
+    play.read_text();
+    EXPECT_EQ(play.flag(flag_flower_intro), 3);
+    play.wait_until([&] { return play.game().room() == rm_Battle; }, 120);
+    EXPECT_EQ(play.game().battle.battleset, BattleSet::sprigg);
 }
 
 TEST(Opening, ASparedFlowerTakesItsLeaveAndDoesNotComeBack) {

@@ -106,15 +106,18 @@ void Dummy::react(Action action) {
 }
 
 void Dummy::btldraw(Canvas& canvas) {
-    if (enemy.enemydeath && !collapse_) {
-        enemy.enemydeath = false;  // not before it has fallen apart
-        collapse_ = 0;
-        game.flag[flag_ruins02_step] = 5.9;
-    }
+    if (enemy.enemydeath && !collapse_) begin_collapse();
     if (collapse_) collapse();
     if (!enemy.sparedenemy) return;
     vanish(chest, 10);
     canvas.sprite(spr_DummySpared, 0, foot);
+}
+
+void Dummy::begin_collapse() {
+    enemy.enemydeath = false;  // not before it has fallen apart
+    collapse_ = 0;
+    game.flag[flag_ruins02_step] = 5.9;
+    game.world.destroy_all<HeartMain>();  // or the board would draw it back in
 }
 
 void Dummy::collapse() {

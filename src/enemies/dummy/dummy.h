@@ -22,6 +22,7 @@ private:
     bool tutored() const { return game.flag[flag_flower_alive] == 1; }
     void give_lessons();
     void react(Action action);
+    void begin_collapse();
     void collapse();
 
     int attackmiss_count_ = 0;

@@ -7,6 +7,17 @@
 
 namespace vexmoor {
 
+namespace {
+
+Sprite face_for(int portrait) {
+    constexpr int worried = 174;
+    constexpr int shocked = 176;
+    if (portrait == worried) return spr_SpriggBodyWorried;
+    return portrait == shocked ? spr_SpriggBodyShocked : spr_SpriggBodyMain;
+}
+
+}  // namespace
+
 SpriggBody::SpriggBody(Sprite face) {
     sprite = face;
     depth = -100;
@@ -26,9 +37,7 @@ void SpriggBody::step() {
 
 void SpriggBody::lip_sync(int portrait, double mouth_frame) {
     if (enemy().enemyshake || sinking()) return;
-    sprite = spr_SpriggBodyMain;
-    if (portrait == 174) sprite = spr_SpriggBodyWorried;
-    if (portrait == 176) sprite = spr_SpriggBodyShocked;
+    sprite = face_for(portrait);
     image_index = mouth_frame;
 }
 

@@ -61,8 +61,9 @@ void Sprigg::btlatt() {
 void Sprigg::panic(int frame) {
     constexpr std::array seed_frames{10, 15, 20, 25, 35, 40, 45, 50};
     for (int number = 0; number < 8; ++number) {
-        if (frame == seed_frames.at(number))
+        if (frame == seed_frames.at(number)) {
             spawn<SpriggAttackPellet>(place_in_ranks(number, 240, 399));
+        }
         if (frame == 240 + 5 * number) spawn<SpriggAttackWall>(place_in_ranks(number, 112, 527));
     }
     if (frame == 65) say_and_go_to(1, 66);

@@ -3,6 +3,7 @@
 #include "area/figures/sprigg.h"
 #include "area/figures/velisa.h"
 #include "area/scenes/story_play.h"
+#include "core/saving.h"
 #include "dialogue/question_box.h"
 
 namespace vexmoor {
@@ -38,6 +39,16 @@ TEST(PracticeWard, TheFlowerLeadsFromThePlatesToTheDummyAndKeepsHimThere) {
     EXPECT_EQ(play.flag(flag_ruins02_step), 4);
 }
 
+TEST(PracticeWard, AFlowerThatHasToComeUpFirstStillPraisesThePlates) {
+    StoryPlay play;
+    play.flag(flag_ruins02_step) = 1;
+    play.flag(flag_ruins02_plates) = 6;
+    play.enter(rm_ruins02, Point{354, 80});
+    play.world().destroy_all<SpriggOverworld>();
+    EXPECT_EQ(play.watch_until([&] { return play.flag(flag_ruins02_step) == 3.1; }), Texts{9});
+    EXPECT_TRUE(play.player().move);
+}
+
 TEST(PracticeWard, TheFlowerRemarksOnceOnHowTheDummyFared) {
     struct Case {
         double step, rating;
@@ -60,6 +71,17 @@ TEST(PracticeWard, TheFlowerRemarksOnceOnHowTheDummyFared) {
             play.release(Key::right);
         }
         EXPECT_EQ(play.flag(flag_ruins02_step), after.step_after);
+    }
+}
+
+TEST(FirstBattle, ThePlanksAreAmbushedUntilItHasBeenFought) {
+    for (const auto& [outcome, next] : {std::pair{0, rm_Battle}, {-2, rm_ruins05}}) {
+        StoryPlay play;
+        play.flag(flag_first_battle) = outcome;
+        play.enter(rm_ruins04_5);
+        play.hold(Key::right);
+        play.wait_until([&] { return play.game().room() != rm_ruins04_5; });
+        EXPECT_EQ(play.game().room(), next);
     }
 }
 
@@ -92,6 +114,17 @@ TEST(Infirmary, SheMakesHerRoundOnBothRoutes) {
     }
 }
 
+TEST(Infirmary, TheFlowerStopsHimAtTheEmptyBagWhenHeComesOverTheBridge) {
+    StoryPlay play;
+    play.flag(flag_infirmary_step) = 3;
+    play.flag(flag_ghost_step) = 3;
+    play.enter(rm_InfirmaryWisperBridge, Point{60, 230});
+    play.hold(Key::down);
+    EXPECT_EQ(play.watch_until([&] { return play.flag(flag_ghost_step) == 4; }),
+              (Texts{26, 26.1, 26.2}));
+    EXPECT_TRUE(play.player().move);
+}
+
 TEST(Infirmary, BagsKeepTheTextsTheyAreDealtEvenFromAnOldSave) {
     StoryPlay play;
     play.flag(flag_infirmary_step) = 3;
@@ -105,6 +138,16 @@ TEST(Infirmary, BagsKeepTheTextsTheyAreDealtEvenFromAnOldSave) {
         play.read_text();
     }
     EXPECT_EQ(read, (Texts{33, 33.1, 33}));
+
+    ASSERT_TRUE(save_game(play.game()));
+    play.new_game();
+    ASSERT_TRUE(load_game(play.game()));
+    for (const auto& [x, text] : {std::pair{422.0, 33.2}, {290.0, 33.1}}) {
+        play.enter(rm_ruins04, Point{x, 196});
+        play.press(Key::z);
+        EXPECT_EQ(play.next_text(), text);
+        play.read_text();
+    }
 }
 
 TEST(SideRooms, BrackleGivesFiveLeavesAndThenOnlyComplains) {

@@ -27,10 +27,13 @@ SpriteSheet read_sheet(const fs::path& folder, const std::string& name, const js
     SpriteSheet sheet;
     sheet.image = load_png(folder / (name + ".png"));
     sheet.frames = entry.at("frames");
-    if (sheet.frames < 1 || sheet.image.size.width % sheet.frames != 0) {
+    const int columns = entry.value("columns", sheet.frames);
+    const int rows = columns < 1 ? 0 : (sheet.frames + columns - 1) / columns;
+    const auto [width, height] = sheet.image.size;
+    if (rows < 1 || width % columns != 0 || height % rows != 0) {
         throw FatalError(name + " does not divide into its frames");
     }
-    sheet.size = {sheet.image.size.width / sheet.frames, sheet.image.size.height};
+    sheet.size = {width / columns, height / rows};
     const json& origin = entry.at("origin");
     const json& box = entry.at("box");
     sheet.origin = {origin.at(0), origin.at(1)};

@@ -35,7 +35,7 @@ Canvas::Canvas(const Assets& assets) : assets_(assets), layer_{&screen_, {1, 1},
 void Canvas::sprite(Sprite sprite, double frame, Point at, const Style& style) {
     if (!rendering_ || !sprite) return;
     const SpriteSheet& sheet = assets_[sprite];
-    const Point corner{1.0 * sheet.frame_at(frame) * sheet.size.width, 0};
+    const Point corner = sheet.corner_of(frame);
     stamp(source(sheet.image, Box::of(sheet.size, corner)), at, sheet.origin, style);
 }
 
@@ -44,7 +44,7 @@ void Canvas::sprite_part(Sprite sprite, double frame, Box part, Point at, const 
     const SpriteSheet& sheet = assets_[sprite];
     part.right = std::min<double>(part.right, sheet.size.width);
     part.bottom = std::min<double>(part.bottom, sheet.size.height);
-    const Point corner{1.0 * sheet.frame_at(frame) * sheet.size.width, 0};
+    const Point corner = sheet.corner_of(frame);
     stamp(source(sheet.image, part.moved(corner)), at, {}, style);
 }
 

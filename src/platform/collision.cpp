@@ -58,8 +58,10 @@ bool Instance::covers(Point point) const {
     const Point texel = Point{upright.x / image_xscale, upright.y / image_yscale} + shape.origin;
     if (!shape.box.contains(texel)) return false;
     if (!shape.mask) return true;
-    const int column = frame() * shape.size.width + static_cast<int>(texel.x);
-    return shape.mask->at(column, static_cast<int>(texel.y)).alpha != 0;
+    const Point corner = shape.corner_of(image_index);
+    const int column = static_cast<int>(corner.x) + static_cast<int>(texel.x);
+    const int row = static_cast<int>(corner.y) + static_cast<int>(texel.y);
+    return shape.mask->at(column, row).alpha != 0;
 }
 
 bool Instance::overlaps(const Instance& other, Point shift) const {

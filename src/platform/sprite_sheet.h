@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// A sprite's frames, side by side in one picture.
+// A sprite's frames, side by side in one picture. A long strip is wrapped into rows.
 struct SpriteSheet {
     Image image;
     Size size;  // of one frame
@@ -19,6 +19,13 @@ struct SpriteSheet {
     int frame_at(double number) const {
         const double wrapped = std::fmod(std::floor(number + ramp_tolerance), frames);
         return static_cast<int>(wrapped < 0 ? wrapped + frames : wrapped);
+    }
+    // Where that frame's top left lies in the picture.
+    Point corner_of(double number) const {
+        const int frame = frame_at(number);
+        const int columns = image.size.width / size.width;
+        const int row = frame / columns;
+        return {1.0 * (frame % columns) * size.width, 1.0 * row * size.height};
     }
 };
 

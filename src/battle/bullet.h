@@ -5,6 +5,8 @@
 
 namespace vexmoor {
 
+inline constexpr Color bullet_red{237, 28, 36};
+
 // Anything that an attack puts on the board. It goes with the turn that made it.
 class Bullet : public BattleObject {
 public:

@@ -24,7 +24,7 @@ public:
     virtual void struck(int /*damage*/) {}       // at the key press of a strike
     virtual Point bubble_anchor(int enemy_slot) const;
     virtual bool shakes_in_its_turn() const { return false; }
-    Lines dialogset(Pointer text);
+    virtual Lines dialogset(Pointer text);
 
 protected:
     enum class Counting {

@@ -3,6 +3,8 @@
 #include "battle/game_over.h"
 #include "battle/stage.h"
 #include "battle/transitions.h"
+#include "enemies/flittern/flittern.h"
+#include "enemies/gelloop/gelloop.h"
 #include "enemies/hopscot/hopscot.h"
 #include "enemies/nobodycame/nobodycame.h"
 #include "overworld/overworld_handler.h"
@@ -15,6 +17,8 @@ std::unique_ptr<EnemyModule> battle_set(BattleSet set, BattleHandler& battle) {
     switch (set) {
         case BattleSet::nobodycame: return std::make_unique<NobodyCame>(battle);
         case BattleSet::hopscot: return std::make_unique<Hopscot>(battle);
+        case BattleSet::flittern: return std::make_unique<Flittern>(battle);
+        case BattleSet::gelloop: return std::make_unique<Gelloop>(battle);
         default: return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/dust.h"
 
 #include "assets/sprites/battle.h"
+#include "core/sprite_pixels.h"
 
 namespace vexmoor {
 
@@ -40,7 +41,7 @@ void Vaporise::cut_piece() {
     const int v = cut_ / columns() * 2;
     ++cut_;
     const auto is_inked = [&](int right, int down) {
-        return sheet().image.at(h + right, v + down).alpha != 0;
+        return sprite_getpixel(sheet(), 0, h + right, v + down).alpha != 0;
     };
     if (!is_inked(0, 0) && !is_inked(1, 0) && !is_inked(0, 1) && !is_inked(1, 1)) return;
 

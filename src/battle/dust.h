@@ -17,6 +17,7 @@ public:
     void draw(Canvas& canvas) override;
 
     void rise() { dust_rise_ = true; }
+    void slow_by(double change) { fade_speed_ = std::max(fade_speed_ + change, 0.05); }
     std::size_t pieces() const { return pieces_.size(); }
 
 private:

@@ -42,7 +42,8 @@ void HitboxBattleHandler::step() {
     }
     // Remembered, since a turn can be over before the bar has faded.
     turn_began_ = turn_began_ || battle().turn.attackstart;
-    if (!turn_began_ && !battle().enemy.enemydeath) return;
+    const bool is_fading = alphar_ < 1;  // it goes on even if a scene holds the death back
+    if (!turn_began_ && !battle().enemy.enemydeath && !is_fading) return;
     alphar_ = approach(alphar_, 0, 0.1);
     boxwidth_ -= 0.08;
     if (alphar_ == 0) destroy();

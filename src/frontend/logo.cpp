@@ -4,6 +4,7 @@
 #include "assets/sounds.h"
 #include "assets/sprites/title.h"
 #include "core/keys.h"
+#include "frontend/menu/menu_handler.h"
 #include "overworld/overworld_handler.h"
 
 namespace vexmoor {
@@ -24,6 +25,7 @@ void MenuLogo::create() {
 void MenuLogo::step() {
     if (!allowskip_ || !CheckPress_Enter(input())) return;
     destroy();
+    world().spawn<MenuHandler>();
 }
 
 void MenuLogo::draw(Canvas& canvas) {

@@ -32,6 +32,8 @@ public:
     void draw_end(Canvas& canvas) override;
     void room_end() override;
 
+    int option() const { return option_; }
+
 private:
     static constexpr int main_rows = 4;
     static constexpr int exit_row = 4;  // the last of the ware and topic lists

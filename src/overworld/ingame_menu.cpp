@@ -95,20 +95,20 @@ bool InGameMenu::has_items() const {
 // The status box goes to the player's half, leaving the other to the texts about items.
 bool InGameMenu::at_bottom() const { return side_away_from_player(game()) == BoxSide::top; }
 
-void InGameMenu::draw(Canvas& canvas) const {
+void InGameMenu::draw(Canvas& canvas, const std::string& name) const {
     if (!open_) return;
     canvas.set_gui_size(overworld_view);
     canvas.sprite(spr_InGameMenu, at_bottom() ? 4 : 0, {16, 26});
-    draw_status(canvas);
+    draw_status(canvas, name);
     draw_list(canvas);
     if (section_ == Section::item) canvas.sprite(spr_InGameMenu, 1, {90, 26.0 + itempos()});
-    if (section_ == Section::stat) draw_stat_panel(canvas);
+    if (section_ == Section::stat) draw_stat_panel(canvas, name);
     if (section_ == Section::cell) canvas.sprite(spr_InGameMenu, 3, {90, 26.0 + cellpos()});
 }
 
-void InGameMenu::draw_status(Canvas& canvas) const {
+void InGameMenu::draw_status(Canvas& canvas, const std::string& name) const {
     const Flags& flag = game().flag;
-    canvas.text(fnt_Main, flag[flag_name], {23, at_bottom() ? 166.0 : 32.0});
+    canvas.text(fnt_Main, name, {23, at_bottom() ? 166.0 : 32.0});
     Point at{24, at_bottom() ? 186.0 : 50.0};
     for (const std::string& row :
          {"LV " + number_text(flag[flag_lv]),
@@ -127,7 +127,7 @@ void InGameMenu::draw_list(Canvas& canvas) const {
     }
 }
 
-void InGameMenu::draw_stat_panel(Canvas& canvas) const {
+void InGameMenu::draw_stat_panel(Canvas& canvas, const std::string& name) const {
     const Flags& flag = game().flag;
     const Stats stats = ingame_menu_stats(flag);
     const auto number = [&](NumberFlag entry) { return number_text(flag[entry]); };
@@ -138,7 +138,7 @@ void InGameMenu::draw_stat_panel(Canvas& canvas) const {
     constexpr Point right{184, 40};
 
     canvas.sprite(spr_InGameMenu, 2, {94, 26});
-    write(left, 1, '"' + flag[flag_name] + '"');
+    write(left, 1, '"' + name + '"');
     write(left, 3, "LV  " + number(flag_lv));
     write(left, 4, "HP  " + number(flag_hp) + " / " + number(flag_maxhp));
     write(left, 6, "AT  " + number_text(stats.att) + " (" + number(flag_weapon_at) + ")");

@@ -12,7 +12,7 @@ public:
 
     bool is_open() const { return open_; }
     void handle_keys();
-    void draw(Canvas& canvas) const;
+    void draw(Canvas& canvas, const std::string& name) const;
 
     void back_to_list() { section_ = Section::list; }
     void close();  // and frees the player
@@ -32,9 +32,9 @@ private:
     int itempos() const { return at_bottom() ? 9 : 0; }
     int cellpos() const { return at_bottom() ? 55 : 0; }
 
-    void draw_status(Canvas& canvas) const;
+    void draw_status(Canvas& canvas, const std::string& name) const;
     void draw_list(Canvas& canvas) const;
-    void draw_stat_panel(Canvas& canvas) const;
+    void draw_stat_panel(Canvas& canvas, const std::string& name) const;
 
     Avatar& player_;
     bool open_ = false;

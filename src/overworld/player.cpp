@@ -56,12 +56,16 @@ void IvrelMain::step() {
 }
 
 void IvrelMain::collide() {
-    const auto blocks = [&](const Obstacle& prop) { return prop.solid && overlaps(prop); };
+    const auto in_obstacle = [&](Point shift) {
+        const auto blocks = [&](const Obstacle& prop) {
+            return prop.solid && overlaps(prop, shift);
+        };
+        return world().find_if<Obstacle>(blocks) != nullptr;
+    };
     const bool walked = position() != previous && !on_path();
-    if (walked &&
-        (touching<CollisionMask>() != nullptr || world().find_if<Obstacle>(blocks) != nullptr)) {
-        move_to(previous);
-    }
+    // What has risen or closed on him does not hold him: he may walk on until he is clear of it.
+    const bool ran_into_obstacle = in_obstacle({}) && !in_obstacle(previous - position());
+    if (walked && (touching<CollisionMask>() != nullptr || ran_into_obstacle)) move_to(previous);
     if (fall_.startfall && touching<FallStop>() != nullptr) land();
     if (rising()) end_rise_at_top();
 
@@ -81,7 +85,7 @@ void IvrelMain::draw(Canvas& canvas) {
 
 void IvrelMain::draw_gui(Canvas& canvas) {
     save_menu_.draw(canvas);
-    menu.draw(canvas);
+    menu.draw(canvas, name);
 }
 
 void IvrelMain::remember_place() const {

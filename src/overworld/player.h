@@ -25,6 +25,7 @@ public:
 
     void stand_still();  // the standing picture
     bool menu_is_open() const { return menu.is_open(); }
+    bool keys_go_to_a_menu() const { return menu_is_open() || save_menu_.has_the_keys(); }
 
     void start_fall(double falldistance);
     void start_rise(int fall_layer);

@@ -46,7 +46,7 @@ Box Instance::bounds() const {
 }
 
 bool Instance::fills_its_bounds() const {
-    return area ? area->fill == Area::Fill::whole : image_angle == 0 && !sheet().mask;
+    return area ? area->fill == Area::Fill::whole : image_angle == 0 && sheet().masks.empty();
 }
 
 bool Instance::covers(Point point) const {
@@ -57,11 +57,8 @@ bool Instance::covers(Point point) const {
     const Point upright = rotated(arm, -image_angle);
     const Point texel = Point{upright.x / image_xscale, upright.y / image_yscale} + shape.origin;
     if (!shape.box.contains(texel)) return false;
-    if (!shape.mask) return true;
-    const Point corner = shape.corner_of(image_index);
-    const int column = static_cast<int>(corner.x) + static_cast<int>(texel.x);
-    const int row = static_cast<int>(corner.y) + static_cast<int>(texel.y);
-    return shape.mask->at(column, row).alpha != 0;
+    if (shape.masks.empty()) return true;
+    return shape.masks[frame()].at(static_cast<int>(texel.x), static_cast<int>(texel.y)).alpha != 0;
 }
 
 bool Instance::overlaps(const Instance& other, Point shift) const {

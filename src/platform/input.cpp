@@ -12,9 +12,9 @@ constexpr std::size_t longest_keyboard_string = 1024;
 
 std::optional<Key> key_named(std::string_view name) {
     constexpr std::array<std::string_view, static_cast<int>(Key::a)> names{
-        "left", "right",   "up",        "down",         "enter",  "shift",  "control",
-        "alt",  "escape",  "backspace", "space",        "insert", "delete", "home",
-        "end",  "page_up", "page_down", "numpad_minus", "f4",     "f11",    "f12"};
+        "left",      "right",        "up",    "down",   "enter",  "shift", "control", "alt",
+        "escape",    "backspace",    "space", "insert", "delete", "home",  "end",     "page_up",
+        "page_down", "numpad_minus", "f2",    "f4",     "f11",    "f12"};
     if (const auto* found = std::ranges::find(names, name); found != names.end()) {
         return static_cast<Key>(found - names.begin());
     }

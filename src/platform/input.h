@@ -14,7 +14,7 @@ namespace platform {
 // clang-format off
 enum class Key {
     left, right, up, down, enter, shift, control, alt, escape, backspace, space,
-    insert, del, home, end, page_up, page_down, numpad_minus, f4, f11, f12,
+    insert, del, home, end, page_up, page_down, numpad_minus, f2, f4, f11, f12,
     a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
     mouse_left,
 };

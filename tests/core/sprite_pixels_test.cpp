@@ -8,7 +8,8 @@ namespace {
 TEST(SpritePixels, EachPictureIsReadAloneAndIsTransparentOutside) {
     using namespace colors;
     SpriteSheet sheet;
-    sheet.image = {{2, 2}, {red, white, yellow, grey}};
+    const Image strip{{2, 2}, {red, white, yellow, grey}};
+    sheet.pictures = {{strip, 0, 1}, {strip, 1, 1}};
     sheet.size = {1, 2};
     sheet.frames = 2;
     EXPECT_EQ(sprite_getpixel(sheet, 0, 0, 1), yellow);
@@ -16,17 +17,6 @@ TEST(SpritePixels, EachPictureIsReadAloneAndIsTransparentOutside) {
     EXPECT_EQ(sprite_getpixel(sheet, 0, 1, 0), clear);
     EXPECT_EQ(sprite_getpixel(sheet, 1, -1, 0), clear);
     EXPECT_EQ(sprite_getpixel(sheet, 1, 0, 2), clear);
-}
-
-TEST(SpritePixels, AWrappedStripGoesOnInTheNextRow) {
-    using namespace colors;
-    SpriteSheet sheet;
-    sheet.image = {{2, 2}, {red, white, yellow, grey}};
-    sheet.size = {1, 1};
-    sheet.frames = 3;
-    EXPECT_EQ(sprite_getpixel(sheet, 2, 0, 0), yellow);
-    EXPECT_EQ(sprite_getpixel(sheet, 3, 0, 0), red);
-    EXPECT_EQ(sprite_getpixel(sheet, 0, 0, 1), clear);
 }
 
 }  // namespace

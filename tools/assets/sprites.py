@@ -12,10 +12,9 @@ A sprite is declared beside its pictures with "== spr_Name sprite" and these lin
     mask NAME...        collide by these pictures instead, one for each frame
 
 Each folder of art/pictures becomes a folder of assets/sprites: one strip for each
-sprite, and an index.json. A strip too long for a graphics card is wrapped into rows.
+sprite, and an index.json.
 """
 import json
-import math
 import shutil
 import sys
 from dataclasses import dataclass, field
@@ -25,8 +24,6 @@ from PIL import Image
 
 from gradients import paint_light
 from pixels import ROOT, Library, to_image
-
-WIDEST_TEXTURE = 4096
 
 
 @dataclass
@@ -74,17 +71,8 @@ def drawn_bounds(images):
     return Image.fromarray(alpha).getbbox() or (0, 0, *images[0].size)
 
 
-def count_columns(images):
-    rows = math.ceil(len(images) / (WIDEST_TEXTURE // images[0].width))
-    return math.ceil(len(images) / rows)
-
-
 def save_strip(images, path):
-    columns = count_columns(images)
-    cells = [np.array(image) for image in images]
-    cells += [np.zeros_like(cells[0])] * (-len(cells) % columns)
-    rows = [np.hstack(cells[start:start + columns]) for start in range(0, len(cells), columns)]
-    Image.fromarray(np.vstack(rows)).save(path, optimize=True)
+    Image.fromarray(np.hstack([np.array(image) for image in images])).save(path, optimize=True)
 
 
 def render_group(library, group):
@@ -97,8 +85,6 @@ def render_group(library, group):
     rows = []
     for name, sprite in sprites.items():
         entry = {"frames": len(sprite.frames), "origin": sprite.origin, "box": sprite.box}
-        if (columns := count_columns(sprite.frames)) < len(sprite.frames):
-            entry["columns"] = columns
         save_strip(sprite.frames, folder / f"{name}.png")
         if sprite.masks:
             entry["mask"] = f"{name}.png"

@@ -5,80 +5,72 @@
 namespace vexmoor {
 
 namespace {
-constexpr Bullet::Harm bite{.damage = 12};
-constexpr double flap_speed = 0.4;
-constexpr double weave_force = 0.25;
-}  // namespace
+constexpr double wing_beat = 0.5;
+}
 
 FlitternAttackBat::FlitternAttackBat(double angle)
-    : Bullet(spr_FlitternAttackBat, bite), angle_(angle) {
-    image_speed = flap_speed;
+    : Bullet(spr_FlitternAttackBat, {.damage = 12}), angle_(angle) {
+    image_speed = wing_beat;
 }
 
 void FlitternAttackBat::create() {
-    centre_ = battle().board.target_centre();
     orbit_ = random().real(120, 130);
-    delay_.set(random().integer(20, 240));
+    delay_ = random().integer(20, 240);
 }
 
 void FlitternAttackBat::fly() {
-    pulse();
-    if (orbit_speed_ > 0) circle();
-    if (orbit_speed_ > 0 || motion.moving()) return;
+    image_xscale = image_yscale = approach(image_xscale, swell_to_, 0.0025);
+    if (image_xscale == swell_to_) swell_to_ = swell_to_ > 1 ? 0.9 : 1.1;
+    if (speed_ != 0) circle();
+    if (speed_ != 0 || motion.moving()) return;
     move_towards(heart_position(), 8);
     image_angle = motion.direction();
 }
 
-void FlitternAttackBat::pulse() {
-    image_xscale += growth_;
-    image_yscale = image_xscale;
-    if (at_least(image_xscale, 1.1) || at_most(image_xscale, 0.9)) growth_ = -growth_;
-}
-
 void FlitternAttackBat::circle() {
-    angle_ = std::fmod(angle_ + orbit_speed_, 360);
-    move_to(centre_ + unit_vector(angle_) * orbit_);
+    angle_ += speed_;
+    move_to(battle().board.target_centre() + platform::unit_vector(angle_) * orbit_);
     image_angle = direction_of(heart_position() - position()) - orbitaim_;
-    if (!peels_off_) return;
-    orbit_speed_ -= 0.25;
+    if (--delay_ > 0) return;
+    speed_ -= 0.25;
     orbit_ += 2;
     orbitaim_ -= 3.75;
 }
 
-FlitternAttackSideways::FlitternAttackSideways(Facing wind) : Bullet(spr_FlitternAttackBat, bite) {
-    image_speed = flap_speed;
-    image_xscale = -unit_vector(wind).x;
-    motion.set_hspeed(10 * image_xscale);
+FlitternAttackSideways::FlitternAttackSideways(int heading)
+    : Bullet(spr_FlitternAttackBat, {.damage = 12}) {
+    image_speed = wing_beat;
+    image_xscale = heading;
+    motion.set_hspeed(10 * heading);
 }
 
 void FlitternAttackSideways::create() {
-    const Box& target = battle().board.target;
-    move_to({motion.hspeed() > 0 ? -112.0 : 752.0, random().real(target.top, target.bottom)});
-    weave_.emplace(8, 15, random().sign());
+    const Box& rows = battle().board.target;
+    const double heading = image_xscale;
+    move_to({320 - 352 * heading, random().real(rows.top, rows.bottom)});
+    // It keeps its distance from the oldest bat, even if that is itself.
+    if (distance(position(), world().find<FlitternAttackSideways>()->position()) < 80) {
+        move_to({x - 80 * heading, random().real(rows.top, rows.bottom)});
+    }
+    weave_ = {8, 15, random().sign()};
 }
 
-void FlitternAttackSideways::fly() {
-    motion.set_vspeed(motion.vspeed() + weave_force * weave_->next());
-}
-
-FlitternAttackWind::FlitternAttackWind(Facing wind)
-    : Bullet(spr_FlitternAttackWind, {}), heading_(unit_vector(wind).x) {
-    image_alpha = 0;
-    image_xscale = -2 * heading_;
+FlitternAttackWind::FlitternAttackWind(int heading) : Bullet(spr_FlitternAttackWind, {}) {
+    image_xscale = -2 * heading;
     image_yscale = 2;
-    motion.set_hspeed(3 * heading_);
+    image_alpha = 0;
+    motion.set_hspeed(3 * heading);
 }
 
 void FlitternAttackWind::create() {
-    move_to(battle().board.target_centre());
     y += random().integer(-80, 90);
-    x -= heading_ * random().integer(200, 320);
-    weave_.emplace(6, 10, random().sign());
+    x -= std::copysign(random().integer(200, 320), motion.hspeed());
+    weave_ = {6, 10, random().sign()};
 }
 
 void FlitternAttackWind::fly() {
     image_alpha = approach(image_alpha, 1, 0.05);
-    motion.set_vspeed(motion.vspeed() + weave_force * weave_->next());
+    motion.set_vspeed(motion.vspeed() + 0.25 * weave_.next());
 }
 
 }  // namespace vexmoor

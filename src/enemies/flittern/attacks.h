@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/bullet.h"
 #include "battle/sway.h"
 
 namespace vexmoor {
 
-// Circles the board, peels off in its own time, and dives at the heart.
+// It circles the board, and in its own time swings out, turns to the heart and dives.
 class FlitternAttackBat : public Bullet {
 public:
     explicit FlitternAttackBat(double angle);
@@ -15,42 +13,38 @@ public:
 
 private:
     void fly() override;
-    void pulse();
     void circle();
 
-    Point centre_;
     double angle_;
     double orbit_ = 0;
-    double orbit_speed_ = 6;  // degrees a frame
-    double orbitaim_ = 90;    // how far it looks away from the heart
-    double growth_ = 0.0025;
-    bool peels_off_ = false;
-    Alarm delay_{*this, [this] { peels_off_ = true; }};
+    double speed_ = 6;      // degrees a frame
+    double orbitaim_ = 90;  // how far it is turned away from the heart
+    int delay_ = 0;
+    double swell_to_ = 1.1;
 };
 
-// A bat that weaves across the screen against the wind.
+// A bat that weaves across the whole screen. `heading` is 1 for right and -1 for left.
 class FlitternAttackSideways : public Bullet {
 public:
-    explicit FlitternAttackSideways(Facing wind);
+    explicit FlitternAttackSideways(int heading);
     void create() override;
 
 private:
-    void fly() override;
+    void fly() override { motion.set_vspeed(motion.vspeed() + 0.25 * weave_.next()); }
 
-    std::optional<Sway> weave_;
+    Sway weave_{8, 15};
 };
 
-// A harmless gust that shows which way the wind blows.
+// A gust, which only shows which way the heart is being pushed.
 class FlitternAttackWind : public Bullet {
 public:
-    explicit FlitternAttackWind(Facing wind);
+    explicit FlitternAttackWind(int heading);
     void create() override;
 
 private:
     void fly() override;
 
-    double heading_;
-    std::optional<Sway> weave_;
+    Sway weave_{6, 10};
 };
 
 }  // namespace vexmoor

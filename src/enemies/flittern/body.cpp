@@ -5,75 +5,99 @@
 namespace vexmoor {
 
 namespace {
-constexpr int bob_frames = 20;
+constexpr double flying_height = 140;
 }
 
 FlitternBody::FlitternBody() {
     sprite = spr_FlitternBody;
-    image_speed = 0.1;
     depth = -99;
-}
-
-void FlitternBody::create() {
-    EnemyBody::create();
-    hover_row_ = y;
-    y += offset_y_;
-    toggle_.set(bob_frames);
+    image_speed = 0.1;
 }
 
 void FlitternBody::step() {
     enemy_shake();
-    if (!enemy().is_spareable()) {
-        const bool is_hurt = enemy().enemyshake || enemy().enemydeath;
-        sprite = is_hurt ? spr_FlitternBodyHurt : spr_FlitternBody;
-    }
-    if (!stop_move_ && !enemy().dust_rise_start) bob();
-    if (falling_) fall();
-    if (y_loc_) motion.set_vspeed(y < *y_loc_ ? motion.vspeed() + 1 : 0);
-}
+    if (state_ == State::flying) bob();
+    if (state_ == State::falling) fall();
+    if (state_ == State::hopping) motion.set_vspeed(y < y_loc_ ? motion.vspeed() + 1 : 0);
 
-void FlitternBody::draw(Canvas& canvas) {
-    draw_at(canvas, stop_move_ ? position() : position() - game().camera.cameraoffset);
+    if (!enemy().is_spareable()) {
+        sprite = enemy().enemyshake || enemy().enemydeath ? spr_FlitternBodyHurt : spr_FlitternBody;
+    } else if (battle().turn.action == Action::strike) {
+        sprite = spr_FlitternBodyPureScared;
+    }
 }
 
 void FlitternBody::bob() {
-    offset_y_ = std::clamp(offset_y_ + bob_speed_, -15.0, 5.0);
-    y = hover_row_ + offset_y_;
+    const int way = toggle_.next();
+    if (!enemy().dust_rise_start) offset_y_ = std::clamp(offset_y_ + way, -15, 5);
+    y = flying_height + offset_y_;
 }
 
-void FlitternBody::turn_bob() {
-    const bool is_untying_wings = battle().turn.attackchoice == scripted_turn;
-    if (is_untying_wings) {
-        image_index = 0;
-        image_speed = 0;
-        return;
-    }
-    bob_speed_ = -bob_speed_;
-    toggle_.set(bob_frames);
-}
-
-// Its x is put back in every step, so the sideways speed shows as a lean and not as a drift.
 void FlitternBody::fall() {
-    if (y >= board_top() - 55) {
-        motion.stop();
-        falling_ = false;
-        image_angle = 0;
-        sprite = spr_FlitternBodyPureFallen;
-        return;
+    for (int substep = 0; substep < 4 && !lands(); ++substep) {
+        if (motion.vspeed() >= 2) sprite = spr_FlitternBodyPureFalling;
+        image_angle = std::clamp(image_angle + 0.25 - 0.075 * motion.hspeed(), 0.0, 90.0);
+        motion.set_velocity({motion.hspeed() - 0.5375, 1.05 * motion.vspeed() + 0.025});
     }
-    Point speed{motion.hspeed(), motion.vspeed()};
-    for (int substep = 0; substep < 4; ++substep) {
-        if (speed.y >= 2) sprite = spr_FlitternBodyPureFalling;
-        image_angle = std::min(image_angle + 0.25 - 0.075 * speed.x, 90.0);
-        speed = speed + Point{-0.5375, 0.025 + speed.y / 20};
-    }
-    motion.set_velocity(speed);
+}
+
+bool FlitternBody::lands() {
+    if (y < board_top() - 55 || motion.vspeed() == 0) return false;
+    motion.stop();
+    state_ = State::still;
+    image_angle = 0;
+    sprite = spr_FlitternBodyPureFallen;
+    return true;
 }
 
 void FlitternBody::hop() {
-    y_loc_ = y;
-    y -= 1;
+    state_ = State::hopping;
+    sprite = spr_FlitternBodyPureFallenAfter;
+    y_loc_ = y--;
     motion.set_vspeed(-4);
 }
+
+// In the air it moves against the camera's jolts.
+void FlitternBody::draw(Canvas& canvas) {
+    draw_at(canvas, position() - (state_ == State::flying ? game().camera.cameraoffset : Point{}));
+}
+
+void FlitternFallHandler::create() {
+    if (FlitternBody* body = body_.get()) body->stop_bobbing();
+}
+
+void FlitternFallHandler::step() {
+    FlitternBody* body = body_.get();
+    if (body == nullptr) return;
+    if (body->frame() == 0) body->image_speed = 0;
+    ++age_;
+    if (age_ == 30) {
+        world().spawn<FlitternLeftWing>(body->position());
+        world().spawn<FlitternRightWing>(body->position());
+        body->sprite = spr_FlitternBodyPureWinglessNormal;
+    }
+    if (age_ == 40) body->start_fall();
+    if (age_ == 140) {
+        body->hop();
+        destroy();
+    }
+}
+
+LooseWing::LooseWing(Sprite picture, int side, Point shift) : side_(side), shift_(shift) {
+    sprite = picture;
+    depth = -30;
+    motion.set_vspeed(-3);
+}
+
+void LooseWing::step() {
+    motion.set_velocity({motion.hspeed() + side_ * 0.175, motion.vspeed() + 0.7});
+    image_angle -= side_ * 2 + motion.hspeed() / 1.5;
+    image_alpha -= 0.04;
+    if (outside_room()) destroy();
+}
+
+FlitternLeftWing::FlitternLeftWing() : LooseWing(spr_FlitternPureLeftWing, -1, {-58, -30}) {}
+
+FlitternRightWing::FlitternRightWing() : LooseWing(spr_FlitternPureRightWing, 1, {53, -36}) {}
 
 }  // namespace vexmoor

@@ -1,36 +1,69 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/enemy_body.h"
+#include "battle/sway.h"
 
 namespace vexmoor {
 
-// It bobs in the air until it is grounded, and then falls onto the board's top edge.
 class FlitternBody : public EnemyBody {
 public:
     FlitternBody();
 
-    void create() override;
     void step() override;
     void draw(Canvas& canvas) override;
 
-    void stop_bobbing() { stop_move_ = true; }
-    void start_fall() { falling_ = true; }
+    void stop_bobbing() { state_ = State::still; }
+    void start_fall() { state_ = State::falling; }
     void hop();
 
 private:
-    void bob();
-    void turn_bob();
-    void fall();
+    enum class State { flying, still, falling, hopping };
 
-    double hover_row_ = 0;
-    double offset_y_ = -15;
-    int bob_speed_ = 1;
-    bool stop_move_ = false;
-    bool falling_ = false;
-    std::optional<double> y_loc_;  // the floor of its hop
-    Alarm toggle_{*this, [this] { turn_bob(); }};
+    void bob();
+    void fall();
+    bool lands();
+
+    State state_ = State::flying;
+    Sway toggle_{20, 20};
+    int offset_y_ = -15;
+    double y_loc_ = 0;  // the ground that it hops from
+};
+
+// The wings come off, it hangs for a moment, drops onto the board, and picks itself up.
+class FlitternFallHandler : public Object {
+public:
+    explicit FlitternFallHandler(Handle<FlitternBody> body) : body_(std::move(body)) {}
+
+    void create() override;
+    void step() override;
+
+private:
+    Handle<FlitternBody> body_;
+    int age_ = 0;
+};
+
+// A wing fluttering away to its own side.
+class LooseWing : public Object {
+public:
+    void create() override { move_to(position() + shift_); }
+    void step() override;
+
+protected:
+    LooseWing(Sprite picture, int side, Point shift);
+
+private:
+    int side_;
+    Point shift_;
+};
+
+class FlitternLeftWing : public LooseWing {
+public:
+    FlitternLeftWing();
+};
+
+class FlitternRightWing : public LooseWing {
+public:
+    FlitternRightWing();
 };
 
 }  // namespace vexmoor

@@ -3,8 +3,6 @@
 #include "assets/sprites/flittern.h"
 #include "battle/battle_music.h"
 #include "enemies/flittern/attacks.h"
-#include "enemies/flittern/body.h"
-#include "enemies/flittern/fall.h"
 
 namespace vexmoor {
 
@@ -15,12 +13,10 @@ constexpr int wind = 1;
 constexpr int attack_length = 280;
 
 constexpr Pointer check_in_disguise = 5;
-constexpr Pointer ready_to_be_spared = 14;
-constexpr Pointer creased = 20;
-constexpr Pointer betrayed = 33;
-constexpr Pointer content = 34;
-constexpr Pointer check_on_the_ground = 35;
-constexpr std::array<Pointer, 3> boasts{30, 31, 32};
+constexpr Pointer grounded = 14;
+constexpr Pointer ouch = 20;
+constexpr Pointer terrified = 33;
+constexpr Pointer check_without_wings = 35;
 
 }  // namespace
 
@@ -38,84 +34,70 @@ void Flittern::btlset() {
              .hpbarloc = {320, 60}};
     remains = {.deathsprite = spr_FlitternDead,
                .deathspritewhite = spr_FlitternDeadWhite,
-               .sparedsprite = spr_FlitternSpared,
-               .deadspriteloc = enemy.hitboxloc};
+               .sparedsprite = spr_FlitternSpared};
     body_ = spawn<FlitternBody>(enemy.hitboxloc);
     open_battle();
 }
 
-// Its remains are left wherever it was last seen, in the air or on the ground.
+// Its remains are left wherever it has bobbed or fallen to.
 void Flittern::btlstep() {
-    if (const auto* body = body_.get()) remains.deadspriteloc.y = body->y;
+    if (const FlitternBody* body = body_.get()) {
+        remains.deadspriteloc = {320, body->y};
+        if (enemy.is_spareable())
+            remains.picture_offset = enemy.dust_rise_start ? Point{1, 7} : Point{0, -5};
+    }
     OrdinaryEnemy::btlstep();
-}
-
-void Flittern::struck(int /*damage*/) {
-    consolations_.reset();
-    if (!enemy.is_spareable()) return;
-    remains.picture_offset = {1, 7};
-    if (auto* body = body_.get()) body->sprite = spr_FlitternBodyPureScared;
 }
 
 Lines Flittern::dialogset(Pointer text) {
     Lines lines = OrdinaryEnemy::dialogset(text);
-    if (text == check_in_disguise) {
-        lines.push_back(OrdinaryEnemy::dialogset(random.pick(boasts)).front());
-    }
+    if (text == check_in_disguise) lines.push_back(OrdinaryEnemy::dialogset(any_retort()).front());
     return lines;
 }
 
 void Flittern::react(Action action) {
-    if (action == Action::strike) reply(creased);
-    if (action == Action::refused_spare) reply(random.pick(boasts));
-    if (action == Action::act01) threaten();
-    if (action == Action::act02) console();
+    if (action == Action::strike) {
+        reply(ouch);
+        comforts_.reset();
+    }
+    if (action == Action::refused_spare) reply(any_retort());
+    if (action == Action::act01) take_threat();
+    if (action == Action::act02) take_comfort();
 }
 
-void Flittern::threaten() {
-    consolations_.reset();
-    if (!enemy.is_spareable()) {
-        reply(threats_.climb());
-        if (threats_.at_top()) turn.attackchoice = leaving_turn;
-        return;
-    }
-    if (auto* body = body_.get()) body->sprite = spr_FlitternBodyPureScared;
+void Flittern::take_threat() {
+    comforts_.reset();
+    reply(enemy.is_spareable() ? terrified : threats_.climb());
+    if (enemy.is_spareable() || threats_.at_top()) turn.attackchoice = leaving_turn;
+    if (!enemy.is_spareable()) return;
+    if (FlitternBody* body = body_.get()) body->sprite = spr_FlitternBodyPureScared;
     remains.sparedsprite = spr_FlitternSparedScared;
     enemy.hitboxloc = {280, 180};
-    turn.attackchoice = leaving_turn;
-    reply(betrayed);
 }
 
-void Flittern::console() {
+void Flittern::take_comfort() {
     threats_.reset();
-    if (enemy.is_spareable()) return reply(content);
-    reply(consolations_.climb());
-    if (!consolations_.at_top()) return;
+    reply(comforts_.climb());
+    if (comforts_.attempts() != 4) return;
+    if (FlitternBody* body = body_.get()) body->sprite = spr_FlitternBodyPure;
     become_spareable();
     enemy.instakill = true;
-    enemy.checkdialog = check_on_the_ground;
+    enemy.checkdialog = check_without_wings;
     remains.sparedsprite = spr_FlitternSparedFallen;
     turn.attackchoice = scripted_turn;
-    if (auto* body = body_.get()) body->sprite = spr_FlitternBodyPure;
 }
 
 Pointer Flittern::end_text() {
-    return enemy.is_spareable() ? ready_to_be_spared : random.choose<Pointer>({1, 2, 3});
+    return enemy.is_spareable() ? grounded : random.choose<Pointer>({1, 2, 3});
 }
 
 void Flittern::attack(int pattern) {
-    if (pattern == bats) circle_bats();
+    if (pattern == bats) circle_with_bats();
     if (pattern == wind) blow_wind();
     if (pattern == scripted_turn) shed_wings();
 }
 
-void Flittern::shed_wings() {
-    const auto frame = run_pattern(resizeboard_small);
-    if (frame == 1) spawn<FlitternFallHandler>();
-    if (frame >= 170) battle.attack_end();
-}
-
-void Flittern::circle_bats() {
+void Flittern::circle_with_bats() {
     const auto frame = run_pattern(resizeboard_small_above);
     if (frame == 6) {
         for (int angle = 0; angle < 360; angle += 40) spawn<FlitternAttackBat>({-20, -20}, angle);
@@ -123,15 +105,22 @@ void Flittern::circle_bats() {
     if (frame >= attack_length) battle.attack_end();
 }
 
+// The wind pushes the heart one way, and the bats cross the screen against it.
 void Flittern::blow_wind() {
-    if (!turn.pattern_started) wind_ = random.choose({Facing::left, Facing::right});
+    if (!turn.pattern_started) wind_ = random.sign();
     const auto frame = run_pattern(resizeboard_wide);
     if (!frame) return;
-    if (random.one_in(15)) spawn<FlitternAttackSideways>({}, wind_);
-    const bool is_rising = frame == 2 || frame == 5 || frame == 9 || frame == 13;
-    if (is_rising || random.one_in(30)) spawn<FlitternAttackWind>({}, wind_);
-    if (HeartMain* heart = battle.heart()) heart->x += 2 * unit_vector(wind_).x;
-    if (frame >= attack_length) battle.attack_end();
+    if (random.one_in(15)) spawn<FlitternAttackSideways>({}, -wind_);
+    const bool first_gusts = *frame == 2 || *frame == 5 || *frame == 9 || *frame == 13;
+    if (first_gusts || random.one_in(30)) spawn<FlitternAttackWind>(board.target_centre(), wind_);
+    if (HeartMain* heart = battle.heart()) heart->x += 2 * wind_;
+    if (*frame >= attack_length) battle.attack_end();
+}
+
+void Flittern::shed_wings() {
+    const auto frame = run_pattern(resizeboard_small);
+    if (frame == 1) spawn<FlitternFallHandler>({}, body_);
+    if (frame >= 170) battle.attack_end();
 }
 
 }  // namespace vexmoor

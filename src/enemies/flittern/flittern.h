@@ -1,20 +1,18 @@
 #pragma once
 
 #include "battle/ordinary_enemy.h"
+#include "enemies/flittern/body.h"
 
 namespace vexmoor {
 
-class FlitternBody;
-
-// A caterpillar dressed as a bat. Four Threatens in a row drive it off; four Consoles in a row talk
-// it out of its wings.
+// A caterpillar in paper wings. Four Threatens in a row scare it off; after four Consoles it sheds
+// the wings, and then any blow kills it.
 class Flittern : public OrdinaryEnemy {
 public:
     explicit Flittern(BattleHandler& handler) : OrdinaryEnemy(handler, "flittern") {}
 
     void btlset() override;
     void btlstep() override;
-    void struck(int damage) override;
     Lines dialogset(Pointer text) override;
 
 private:
@@ -22,16 +20,17 @@ private:
     Pointer end_text() override;
     void attack(int pattern) override;
 
-    void threaten();
-    void console();
-    void shed_wings();
-    void circle_bats();
+    Pointer any_retort() { return random.choose<Pointer>({30, 31, 32}); }
+    void take_threat();
+    void take_comfort();
+    void circle_with_bats();
     void blow_wind();
+    void shed_wings();
 
-    Handle<FlitternBody> body_;
     ActLadder threats_{6, 7, 8, 9};
-    ActLadder consolations_{10, 11, 12, 13};
-    Facing wind_ = Facing::left;
+    ActLadder comforts_{10, 11, 12, 13, 34};
+    int wind_ = 1;  // to the right, or -1 to the left
+    Handle<FlitternBody> body_;
 };
 
 }  // namespace vexmoor

@@ -5,13 +5,12 @@
 namespace vexmoor {
 
 namespace {
-constexpr int rest_frame = 8;
-constexpr double leap_speed = 10;
+constexpr int resting_frame = 8;
+constexpr double top_speed = 10;
 }  // namespace
 
-GelloopAttack01::GelloopAttack01(Facing first_sway)
-    : Bullet(spr_GelloopAttack01, {.damage = 13, .destroy_self = true}),
-      sway_(15, 30, first_sway == Facing::right ? 1 : -1) {
+GelloopAttack01::GelloopAttack01(int side)
+    : Bullet(spr_GelloopAttack01, {.damage = 13, .destroy_self = true}), sway_(15, 30, side) {
     image_speed = 0.2;
 }
 
@@ -21,63 +20,59 @@ void GelloopAttack01::fly() {
 
 void GelloopBattleDrawHandler::draw(Canvas& canvas) {
     const Turn& turn = battle().turn;
-    if (!turn.attackstart || turn.attackchoice != gelloop_blob_pairs) return;
+    if (!turn.attackstart || turn.attackchoice != GelloopAttack01::pattern) return;
     const auto [left, top, right, bottom] = battle().board.edges;
     canvas.rectangle({left, top - 40}, {right, top}, colors::black);
     canvas.rectangle({left, bottom}, {right, screen_size.height}, colors::black);
 }
 
 GelloopAttack03::GelloopAttack03() : Bullet(spr_GelloopAttack03, {.damage = 12}) {
-    image_index = rest_frame;
-}
-
-void GelloopAttack03::create() {
-    floor_ = y;
-    jump_.set(15);
+    image_index = resting_frame;
 }
 
 void GelloopAttack03::jump() {
-    phase_ = Phase::launched;
-    image_index = rest_frame + 1;
+    flight_ = Flight::thrown;
+    ++image_index;
     image_speed = 0.5;
-    motion.set_velocity({2, -leap_speed});
+    motion.set_velocity({2, -top_speed});
     gravity_.set(6);
 }
 
-// Gravity is a hair under ten ninths, and both the rhythm of the leaps and the places where they
-// end hang on that hair: no comparison here may have a tolerance.
+// Eighteen steps of this gravity fall just short of the top speed, and the blob's timing and
+// landing places come from that; so these comparisons are exact.
 void GelloopAttack03::fly() {
-    if (phase_ == Phase::arcing) arc();
-    if (phase_ == Phase::dropping && y >= floor_) land();
+    if (flight_ == Flight::slowing) {
+        motion.set_vspeed(std::min(motion.vspeed() + 1.111111111, top_speed));
+        if (motion.vspeed() == top_speed || y >= floor) {
+            flight_ = Flight::dropping;
+            jump_.set(45);
+        }
+    }
+    if (flight_ == Flight::dropping && y >= floor) splash();
 }
 
-void GelloopAttack03::arc() {
-    motion.set_vspeed(std::min(motion.vspeed() + 1.111111111, leap_speed));
-    if (motion.vspeed() < leap_speed) return;
-    phase_ = Phase::dropping;
-    jump_.set(45);
-}
-
-void GelloopAttack03::land() {
-    phase_ = Phase::resting;
+void GelloopAttack03::splash() {
+    flight_ = Flight::resting;
     motion.stop();
-    image_index = rest_frame;
+    image_index = resting_frame;
     image_speed = 0;
-    for (int i = 0; i < 5; ++i) world().spawn<GelloopAttack03_BounceEffect>(position());
+    for (int drop = 0; drop < 5; ++drop) world().spawn<GelloopAttack03_BounceEffect>(position());
+}
+
+void GelloopAttack03::animation_end() {
+    image_index = sheet().frames - 1;
+    image_speed = 0;
 }
 
 void GelloopAttack03_BounceEffect::create() {
     const int side = random().sign();
-    motion.set_hspeed(side * random().integer(2, 5));
-    motion.set_vspeed(-random().integer(3, 6));
+    motion.set_velocity({1.0 * side * random().integer(2, 5), -1.0 * random().integer(3, 6)});
 }
 
 void GelloopAttack03_BounceEffect::fly() {
-    constexpr double margin = 10;
     motion.set_vspeed(motion.vspeed() + 1);
     const auto [left, top, right, bottom] = board();
-    const Box inside{left + margin, top + margin, right - margin, bottom - margin};
-    if (!inside.contains(position())) destroy();
+    if (!Box{left + 10, top + 10, right - 10, bottom - 10}.contains(position())) destroy();
 }
 
 void GelloopAttack03_BounceEffect::draw(Canvas& canvas) {

@@ -5,13 +5,12 @@
 
 namespace vexmoor {
 
-inline constexpr int gelloop_blob_pairs = 0;
-inline constexpr int gelloop_jumper = 1;
-
-// One of a pair of blobs that cross as they fall.
+// One of a pair of blobs that cross and recross as they fall.
 class GelloopAttack01 : public Bullet {
 public:
-    explicit GelloopAttack01(Facing first_sway);
+    static constexpr int pattern = 0;
+
+    explicit GelloopAttack01(int side);
 
 private:
     void fly() override;
@@ -26,30 +25,33 @@ public:
     void draw(Canvas& canvas) override;
 };
 
-// A blob that crosses the board in leaps.
+// A blob that jumps across the board.
 class GelloopAttack03 : public Bullet {
 public:
+    static constexpr double floor = 373;
+
     GelloopAttack03();
-    void create() override;
+
+    void create() override { jump_.set(15); }
+    void animation_end() override;
 
 private:
-    enum class Phase { resting, launched, arcing, dropping };
+    enum class Flight { resting, thrown, slowing, dropping };
 
     void fly() override;
     void jump();
-    void arc();
-    void land();
+    void splash();
 
-    Phase phase_ = Phase::resting;
-    double floor_ = 0;
+    Flight flight_ = Flight::resting;
     Alarm jump_{*this, [this] { jump(); }};
-    Alarm gravity_{*this, [this] { phase_ = Phase::arcing; }};
+    Alarm gravity_{*this, [this] { flight_ = Flight::slowing; }};
 };
 
-// A harmless speck of juice from a landing.
+// A harmless drop of its splash.
 class GelloopAttack03_BounceEffect : public Bullet {
 public:
     GelloopAttack03_BounceEffect() : Bullet({}, {}) {}
+
     void create() override;
     void draw(Canvas& canvas) override;
 

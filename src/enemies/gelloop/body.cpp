@@ -1,13 +1,13 @@
 #include "enemies/gelloop/body.h"
 
 #include "assets/sprites/gelloop.h"
-#include "platform/sprite_sheet.h"
 
 namespace vexmoor {
 
 namespace {
+constexpr double breathing = 0.007;
 constexpr int dead_frame = 2;
-}
+}  // namespace
 
 GelloopBody::GelloopBody() {
     sprite = spr_GelloopBody;
@@ -16,46 +16,41 @@ GelloopBody::GelloopBody() {
 
 void GelloopBody::create() {
     EnemyBody::create();
-    turn_breath_.set(30);
-    stench_.set(random().integer(7, 18));
+    smell_.set(random().integer(7, 18));
 }
 
 void GelloopBody::step() {
     enemy_shake();
     if (enemy().is_spareable()) sprite = spr_GelloopBodyPure;
-    if (enemy().enemydeath) image_index = dead_frame;
+    if (enemy().enemyshake || enemy().enemydeath) image_index = dead_frame;
     breathe();
 }
 
 void GelloopBody::breathe() {
-    holds_breath_ = holds_breath_ && battle().turn.attackstart;
-    if (holds_breath_) swelling_ = false;
-    yfall_ = holds_breath_ ? approach(yfall_, 0.001, 0.00025) : breath_speed;
-    const double change = swelling_ && !enemy().dust_rise_start ? breath_speed : -yfall_;
-    image_yscale = std::clamp(image_yscale + change, 1.0, 1.2);
+    const bool swells = breath_.next() > 0 && !holds_breath && !enemy().dust_rise_start;
+    yfall_ = holds_breath ? std::max(yfall_ - 0.00025, 0.001) : breathing;
+    image_yscale = std::clamp(image_yscale + (swells ? breathing : -yfall_), 1.0, 1.2);
 }
 
-void GelloopBody::turn_breath() {
-    swelling_ = !swelling_;
-    turn_breath_.set(20);
-}
-
-void GelloopBody::reek() {
+void GelloopBody::smell() {
     if (enemy().is_spareable()) return;
     world().spawn<GelloopStenchlines>({x + random().integer(-80, 60), y - 60});
-    stench_.set(random().integer(7, 18));
+    smell_.set(random().integer(7, 18));
 }
 
-void GelloopBody::lie_down() {
+void GelloopBody::do_trick() {
     sprite = spr_GelloopBodyAnimation;
+    image_index = 0;
     image_speed = 0.9;
 }
 
 void GelloopBody::animation_end() {
-    if (sprite == spr_GelloopBodyAnimation) sprite = spr_GelloopBody;
+    sprite = spr_GelloopBody;
+    image_index = 0;
+    image_speed = 0;
 }
 
-// The row makes up for the stretch, so that its skirt stays on the floor.
+// With its picture's height, this keeps its base still while it swells.
 void GelloopBody::draw(Canvas& canvas) {
     const double height = sheet().size.height * image_yscale;
     draw_at(canvas, {x, (y - 129 + board_top() - 2 * height) * (image_yscale + 0.15)});
@@ -63,15 +58,15 @@ void GelloopBody::draw(Canvas& canvas) {
 
 GelloopStenchlines::GelloopStenchlines() {
     sprite = spr_GelloopStenchlines;
-    image_alpha = 0;
-    image_xscale = 2;
-    image_yscale = 2;
     depth = -100;
+    image_xscale = image_yscale = 2;
+    image_alpha = 0;
 }
 
 void GelloopStenchlines::step() {
-    image_alpha = approach(image_alpha, 1, 1.0 / 30);
-    motion.set_velocity({motion.hspeed() + 0.2 * sway_.next(), -4});
+    motion.set_velocity({motion.hspeed() + 0.2 * curl_.next(), -4});
+    image_alpha = ++age_ / 30.0;
+    if (age_ == 90) destroy();
 }
 
 }  // namespace vexmoor

@@ -5,7 +5,7 @@
 
 namespace vexmoor {
 
-// It swells and sinks on the spot, and reeks until it has been aired.
+// It sits on the board's top edge, breathes, and smells.
 class GelloopBody : public EnemyBody {
 public:
     GelloopBody();
@@ -15,33 +15,27 @@ public:
     void animation_end() override;
     void draw(Canvas& canvas) override;
 
-    void hold_breath() { holds_breath_ = true; }  // for the rest of this turn
-    void lie_down();
+    void do_trick();
+
+    bool holds_breath = false;  // it slowly goes slack, for the trick
 
 private:
-    static constexpr double breath_speed = 0.007;
-
     void breathe();
-    void turn_breath();
-    void reek();
+    void smell();
 
-    bool swelling_ = true;
-    bool holds_breath_ = false;
-    double yfall_ = breath_speed;
-    Alarm turn_breath_{*this, [this] { turn_breath(); }};
-    Alarm stench_{*this, [this] { reek(); }};
+    Sway breath_{30, 20};
+    double yfall_ = 0;  // by how much it sags in a frame
+    Alarm smell_{*this, [this] { smell(); }};
 };
 
 class GelloopStenchlines : public Object {
 public:
     GelloopStenchlines();
-
-    void create() override { vanish_.set(90); }
     void step() override;
 
 private:
-    Sway sway_{7, 15};
-    Alarm vanish_{*this, [this] { destroy(); }};
+    Sway curl_{7, 15};
+    int age_ = 0;
 };
 
 }  // namespace vexmoor

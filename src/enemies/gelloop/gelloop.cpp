@@ -9,14 +9,13 @@ namespace vexmoor {
 
 namespace {
 
+constexpr int jumper = 1;
+
 constexpr Pointer confused_wiggle = 2;
 constexpr Pointer plain_wiggle = 3;
 constexpr Pointer happy_wiggle = 4;
 constexpr Pointer check = 7;
-constexpr Pointer stale_inhale = 12;
-constexpr Pointer fresh_inhale = 70;
-constexpr Pointer fresh_exhale = 71;
-constexpr Pointer fresh_nothing = 72;
+constexpr Pointer the_smell = 12;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void Gelloop::btlset() {
                .sparedsprite = spr_GelloopSpared,
                .deadspriteloc = {320, 198},
                .picture_offset = {0, -4}};
-    body_ = spawn<GelloopBody>({320, 240});
+    spawn<GelloopBody>({320, 240});
     spawn<GelloopBattleDrawHandler>();
     open_battle();
 }
@@ -48,75 +47,80 @@ void Gelloop::react(Action action) {
         reply_one_of({confused_wiggle, plain_wiggle});
         exhales_.reset();
     }
-    if (action == Action::refused_spare) {
+    if (action == Action::refused_spare)
         reply_one_of({confused_wiggle, plain_wiggle, happy_wiggle});
+    if (!enemy.is_spareable()) {
+        take_act(action);
+        return;
     }
-    if (action == Action::act01) inhale();
-    if (action == Action::act02) exhale();
-    if (action == Action::act03) do_nothing();
+    if (action == Action::act01) reply(70);
+    if (action == Action::act02) reply(71);
+    if (action == Action::act03) reply(72);
 }
 
-void Gelloop::inhale() {
-    inhaled_ = true;
-    reply(enemy.is_spareable() ? fresh_inhale : stale_inhale);
-}
-
-void Gelloop::exhale() {
-    if (enemy.is_spareable()) return reply(fresh_exhale);
-    reply(inhaled_ ? exhales_.jump_to_top() : exhales_.climb());
-    if (!exhales_.at_top()) return;
-    become_spareable();
-    enemy.instakill = true;
-}
-
-void Gelloop::do_nothing() {
-    if (enemy.is_spareable()) return reply(fresh_nothing);
-    reply(nothings_.climb());
-    if (nothings_.attempts() >= 2) turn.attackchoice = scripted_turn;
-    if (auto* body = body_.get(); body != nullptr && shows_off()) body->hold_breath();
+void Gelloop::take_act(Action action) {
+    if (action == Action::act01) {
+        reply(the_smell);
+        inhaled_ = true;
+    }
+    if (action == Action::act02) {
+        reply(inhaled_ ? exhales_.jump_to_top() : exhales_.climb());
+        if (exhales_.at_top()) become_spareable();
+        enemy.instakill = enemy.spare;
+    }
+    if (action == Action::act03) {
+        reply(nothings_.climb());
+        if (nothings_.attempts() >= 2) turn.attackchoice = scripted_turn;
+        auto* body = game.world.find<GelloopBody>();
+        if (body != nullptr) body->holds_breath = nothings_.at_top() && !animation_complete_;
+    }
 }
 
 Pointer Gelloop::end_text() {
     return enemy.is_spareable() ? battle.endpointer : random.choose<Pointer>({1, 5, 6});
 }
 
-// Some texts end on a wiggle drawn by lot; the usual lines have the confused one.
+// Where a text ends on any wiggle, it is the confused one two times in three.
 std::string_view Gelloop::variant(Pointer text) {
-    const bool is_plain = random.one_in(3);
-    if (text == check && enemy.is_spareable()) return is_plain ? "spareable_plain" : "spareable";
-    return is_plain ? "plain" : Script::usual;
+    const bool plain = random.one_in(3);
+    if (text == check && enemy.is_spareable()) return plain ? "spareable_plain" : "spareable";
+    return plain ? "plain" : Script::usual;
 }
 
 void Gelloop::attack(int pattern) {
-    if (pattern == gelloop_blob_pairs) drop_blobs();
-    if (pattern == gelloop_jumper) send_jumper();
-    if (pattern == scripted_turn) lie_idle();
+    if (pattern == GelloopAttack01::pattern) drip_pairs();
+    if (pattern == jumper) send_jumper();
+    if (pattern == scripted_turn) do_nothing();
 }
 
-void Gelloop::drop_blobs() {
-    constexpr int first_pair = 17;
+void Gelloop::drip_pairs() {
     const auto frame = run_pattern(resizeboard_small);
-    if (frame >= first_pair && (*frame - first_pair) % 7 == 0) {
-        spawn<GelloopAttack01>({300, 250}, Facing::right);
-        spawn<GelloopAttack01>({340, 250}, Facing::left);
+    if (frame >= 280) {
+        battle.attack_end();
+    } else if (frame >= 17 && *frame % 7 == 3) {
+        spawn<GelloopAttack01>({300, 250}, 1);
+        spawn<GelloopAttack01>({340, 250}, -1);
     }
-    if (frame >= 280) battle.attack_end();
 }
 
 void Gelloop::send_jumper() {
     const auto frame = run_pattern(resizeboard_small);
-    if (frame == 1) spawn<GelloopAttack03>({265, 373});
+    if (frame == 1) spawn<GelloopAttack03>({265, GelloopAttack03::floor});
     if (frame >= 155) battle.attack_end();
 }
 
-void Gelloop::lie_idle() {
-    if (!shows_off()) return run_quiet_turn(30);
-    const auto frame = run_pattern(resizeboard_small);
-    if (auto* body = body_.get(); body != nullptr && frame == 1) body->lie_down();
-    if (frame >= 110) {
-        animation_complete_ = true;
-        battle.attack_end();
+void Gelloop::do_nothing() {
+    auto* body = game.world.find<GelloopBody>();
+    if (body == nullptr || !body->holds_breath) {
+        run_quiet_turn(30);
+        return;
     }
+    const auto frame = run_pattern(resizeboard_small);
+    if (frame == 1) body->do_trick();
+    if (frame != 110) return;
+    animation_complete_ = true;
+    body->holds_breath = false;
+    battle.attack_end();
 }
 
 void Gelloop::btldraw(Canvas& canvas) {

@@ -4,10 +4,8 @@
 
 namespace vexmoor {
 
-class GelloopBody;
-
-// A stale pond that has forgotten how to breathe. An Exhale after an Inhale clears it, and so do
-// four without one. Doing Nothing makes it stop and compete.
+// A pond's worth of jelly. An Exhale after an Inhale settles it, and so do four Exhales alone.
+// Doing Nothing often enough is rewarded with its one trick.
 class Gelloop : public OrdinaryEnemy {
 public:
     explicit Gelloop(BattleHandler& handler) : OrdinaryEnemy(handler, "gelloop") {}
@@ -21,15 +19,11 @@ private:
     void attack(int pattern) override;
     std::string_view variant(Pointer text) override;
 
-    void inhale();
-    void exhale();
-    void do_nothing();
-    void drop_blobs();
+    void take_act(Action action);
+    void drip_pairs();
     void send_jumper();
-    void lie_idle();
-    bool shows_off() const { return nothings_.at_top() && !animation_complete_; }
+    void do_nothing();
 
-    Handle<GelloopBody> body_;
     bool inhaled_ = false;
     ActLadder exhales_{30, 31, 33, 32};
     ActLadder nothings_{60, 61, 73, 62};

@@ -36,6 +36,7 @@ std::optional<Key> key_of(const SDL_Keysym& symbol) {
                                                   {SDLK_PAGEUP, Key::page_up},
                                                   {SDLK_PAGEDOWN, Key::page_down},
                                                   {SDLK_KP_MINUS, Key::numpad_minus},
+                                                  {SDLK_F2, Key::f2},
                                                   {SDLK_F4, Key::f4},
                                                   {SDLK_F11, Key::f11},
                                                   {SDLK_F12, Key::f12}};

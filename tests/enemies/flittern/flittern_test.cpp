@@ -5,7 +5,6 @@
 #include "battle/stage.h"
 #include "enemies/flittern/attacks.h"
 #include "enemies/flittern/body.h"
-#include "enemies/flittern/fall.h"
 #include "support/battle_play.h"
 
 namespace vexmoor {
@@ -78,7 +77,7 @@ TEST(Flittern, ItShedsItsWingsAndLandsOnTheBoard) {
     play.act(2);
     play.skip_replies();
     const FlitternBody& body = *play.world().find<FlitternBody>();
-    EXPECT_EQ(play.wait_until([&] { return play.world().count<FlitternWing>() == 2; }), 30);
+    EXPECT_EQ(play.wait_until([&] { return play.world().count<LooseWing>() == 2; }), 30);
     const int frames = play.wait_until([&] { return body.sprite == spr_FlitternBodyPureFallen; });
     EXPECT_NEAR(frames - 10, 18, 1);
     EXPECT_EQ(body.x, 320);
@@ -88,7 +87,7 @@ TEST(Flittern, ItShedsItsWingsAndLandsOnTheBoard) {
     EXPECT_NEAR(body.y, landed + 3, 0.001);
     EXPECT_EQ(play.turn().attacktimer, 170);
     EXPECT_EQ(play.handler().pointer, 14);
-    EXPECT_FALSE(play.world().any<FlitternWing>());
+    EXPECT_FALSE(play.world().any<LooseWing>());
 }
 
 TEST(Flittern, NineBatsCircleInPlainSightAndDiveAtAHeartThatKeepsStill) {

@@ -93,7 +93,7 @@ TEST(Gelloop, TheFallingBlobsSweepTheMiddleButLeaveATopCornerSafe) {
     for (const bool dodges : {false, true}) {
         BattlePlay play;
         play.start(BattleSet::gelloop);
-        play.with_pattern(gelloop_blob_pairs, [&] { play.act(0); });
+        play.with_pattern(0, [&] { play.act(0); });
         play.skip_replies();
         play.game().input.set_key(Key::left, dodges);
         play.game().input.set_key(Key::up, dodges);
@@ -107,7 +107,7 @@ TEST(Gelloop, TheFallingBlobsSweepTheMiddleButLeaveATopCornerSafe) {
 TEST(Gelloop, TheJumperKeepsItsRhythmAndItsLandingPlaces) {
     BattlePlay play;
     play.start(BattleSet::gelloop);
-    play.with_pattern(gelloop_jumper, [&] { play.act(0); });
+    play.with_pattern(1, [&] { play.act(0); });
     play.skip_replies();
     play.stats().inv = 1000;
     const GelloopAttack03& blob = *play.world().find<GelloopAttack03>();

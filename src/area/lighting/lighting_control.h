@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "area/lighting/lamps.h"
+
+namespace vexmoor {
+
+// Lays the room's darkness over the view, with a hole for every lamp and mote. It follows the
+// settings by itself, from one frame to the next.
+class LightingControl : public Object {
+public:
+    LightingControl() { depth = -10000000; }
+
+    void create() override { game().temple.parallax_disabled = false; }
+    void step() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    double parallax_light() const;
+    void fit_layer(Canvas& canvas);
+    void lay_darkness(Canvas& canvas, const std::vector<LightCut>& cuts);
+
+    // Covers only the view, so its cost does not grow with the room.
+    std::optional<Surface> surf_;
+};
+
+// The corner of the temple on which the settings screen shows the lighting.
+class LightingTestTiles : public Object {
+public:
+    LightingTestTiles() {
+        sprite = spr_LightingTestTiles;
+        image_speed = 0.1;
+    }
+};
+
+}  // namespace vexmoor

@@ -1,0 +1,136 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "assets/sounds.h"
+#include "core/ini_files.h"
+#include "core/music.h"
+#include "frontend/menu/confirm_screen.h"
+#include "frontend/menu/continue_screen.h"
+#include "frontend/menu/name_entry_screen.h"
+#include "frontend/menu/start_screen.h"
+#include "frontend/menu/title_screen.h"
+#include "menu_play.h"
+#include "overworld/player.h"
+
+namespace vexmoor {
+namespace {
+
+TEST(Notice, LastsItsTimeUnlessAKeyComesWhileItIsFullyShown) {
+    for (const auto& [key_in, leaves_in] : {std::pair{39, 220}, {40, 80}, {180, 220}, {190, 220}}) {
+        Play play;
+        play.wait(key_in - 1);
+        play.hold(Key::enter);
+        const int rest = play.wait_until([&] { return play.game().room() == rm_Menu; });
+        EXPECT_EQ(key_in - 1 + rest, leaves_in) << "key in frame " << key_in;
+    }
+}
+
+TEST(Logo, StartsOverWhenIdleAndOpensTheMenuFromItsFifthFrame) {
+    Play play;
+    const Audio& audio = play.game().audio;
+    play.wait(220);
+    play.game().shop.shop_dialog[2] = {1, true};
+    EXPECT_EQ(play.wait_until([&] { return audio.times_played(snd_IntroNoise) == 2; }), 400);
+    EXPECT_EQ(play.game().room(), rm_Menu);
+    EXPECT_FALSE(play.game().shop.shop_dialog[2].finished);
+
+    play.wait(3);
+    play.hold(Key::z);
+    play.wait();
+    EXPECT_FALSE(play.world().any<MenuHandler>());
+    play.press(Key::enter);
+    EXPECT_FALSE(audio.is_playing(snd_IntroNoise));
+    play.wait(500);
+    EXPECT_TRUE(play.world().any<TitleScreen>());
+    EXPECT_EQ(play.game().music.file, mus_Menu01.file);
+}
+
+TEST(TitleMenu, AFirstRunNamesThePlayerAndStartsAGame) {
+    MenuPlay play;
+    play.enter_name("Bo");
+    play.wait(60);
+    EXPECT_NEAR(play.world().find<ConfirmScreen>()->name().txtscale(), 2.18, 0.01);
+    play.keys(">z");
+    play.wait(120);
+    EXPECT_NEAR(play.world().find<StartScreen>()->name().txtscale(), 3.13, 0.01);
+    play.wait_until([&] { return play.game().room() == rm_RuinsIntro; });
+    EXPECT_FALSE(play.game().audio.is_playing(snd_EnterGame));
+    EXPECT_EQ(play.flag(flag_name), "Bo");
+    EXPECT_EQ(stored_name(play.game(), ""), "Bo");
+    EXPECT_EQ(play.player().position(), (Point{110, 185}));
+}
+
+TEST(TitleMenu, ANameWithoutASoundSaveGoesStraightToItsConfirmation) {
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    ASSERT_FALSE(Files(folder.path()).write(save_file, "torn"));
+    MenuPlay play(folder.path());
+    ASSERT_TRUE(play.on<TitleScreen>());
+    play.keys("z");
+    EXPECT_EQ(play.world().find<ConfirmScreen>()->verdict().name, "Ada");
+    play.keys("z");
+    EXPECT_TRUE(play.on<TitleScreen>());
+}
+
+TEST(TitleMenu, ContinueLandsTheHeartAndEntersTheSaveWhateverIsPressed) {
+    for (const Point spot : {Point{158, 120}, {77.5, 110}, {0, 0}, {320, 240}}) {
+        const TemporaryFolder folder;
+        leave_save(folder.path(), spot);
+        MenuPlay play(folder.path());
+        EXPECT_EQ(play.game().overworld.location, "Temple - Infirmary");
+        play.keys("zvzvz");
+        Point heart;
+        play.wait_until(
+            [&] {
+                if (auto* flight = play.world().find<GameStartEffect>()) heart = flight->position();
+                return play.game().room() == rm_ruins04;
+            },
+            60);
+        EXPECT_EQ(heart, spot * 2 - (Point{10, 18}));
+        EXPECT_EQ(play.player().position(), (Point{500, 210}));
+        EXPECT_EQ(play.flag(flag_gold), 77);
+    }
+}
+
+TEST(TitleMenu, ResetCanBeDeclinedAndKeepsTheOldSaveWhenAccepted) {
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    MenuPlay play(folder.path());
+    play.keys("vzz");
+    ASSERT_TRUE(play.on<ContinueScreen>());
+    play.keys("vz>z");
+    play.wait_until([&] { return play.game().room() == rm_RuinsIntro; });
+    EXPECT_EQ(play.flag(flag_name), "Ada");
+    EXPECT_EQ(play.flag(flag_gold), 0);
+    EXPECT_TRUE(has_save(play.game()));
+}
+
+TEST(TitleMenu, ResetAsksForANameWhenNoneIsStored) {
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    std::filesystem::remove(Files(folder.path()).path(game_ini_file));
+    MenuPlay play(folder.path());
+    play.keys("vz");
+    EXPECT_TRUE(play.on<NameEntryScreen>());
+}
+
+TEST(TitleMenu, DrawsAndStartsWithAnyStoredName) {
+    for (const std::string& name : {std::string(), std::string(150, 'W'), std::string(9000, 'W'),
+                                    std::string("\xff\xc3#\x01")}) {
+        const TemporaryFolder folder;
+        leave_save(folder.path());
+        ASSERT_FALSE(Files(folder.path()).write(game_ini_file, "[flag]\n0=" + name + "\n"));
+        MenuPlay play(folder.path());
+        play.shot();
+        play.keys("vz");
+        if (play.on<NameEntryScreen>()) play.keys("zvvvvvvvv>>z");
+        play.shot();
+        play.keys(">z");
+        play.wait_until([&] { return play.game().room() == rm_RuinsIntro; });
+        EXPECT_FALSE(play.flag(flag_name).empty());
+    }
+}
+
+}  // namespace
+}  // namespace vexmoor

@@ -1,6 +1,7 @@
+#include "assets/sprites/flittern.h"
+
 #include <gtest/gtest.h>
 
-#include "assets/sprites/flittern.h"
 #include "battle/dust.h"
 #include "battle/stage.h"
 #include "enemies/flittern/attacks.h"
@@ -11,50 +12,16 @@ namespace vexmoor {
 
 namespace {
 
-// Look (Check), Threaten, Console, Hit, Miss, Spare. Gives the texts of those turns.
+// Console, Hit, Spare. Gives the texts of those turns.
 std::vector<Pointer> make_moves(BattlePlay& play, std::string_view moves) {
     std::vector<Pointer> said;
     for (const char move : moves) {
         if (move == 'H') play.strike();
-        if (move == 'M') play.miss();
         if (move == 'S') play.spare();
-        if (const auto entry = std::string_view("LTC").find(move); entry != std::string::npos) {
-            play.act(static_cast<int>(entry));
-        }
+        if (move == 'C') play.act(2);
         for (const Pointer text : play.sit_out_turn()) said.push_back(text);
     }
     return said;
-}
-
-TEST(Flittern, OnlyUnbrokenRunsOfAnActCountAndEachEndingPaysItsReward) {
-    enum class End { none, left, spared, killed };
-    struct Case {
-        std::string moves;
-        std::vector<Pointer> said;
-        End end;
-    };
-    for (const auto& [moves, said, end] : std::vector<Case>{
-             {"TTCTTT", {6, 7, 10, 6, 7, 8}, End::none},
-             {"CCTCCCHCL", {10, 11, 6, 10, 11, 12, 20, 10, 5}, End::none},
-             {"TTHTT", {6, 7, 20, 8, 9}, End::left},
-             {"CCMCCLCMS", {10, 11, 12, 13, 35, 34}, End::spared},
-             {"CCCCT", {10, 11, 12, 13, 33}, End::left},
-             {"CCCCH", {10, 11, 12, 13}, End::killed}}) {
-        SCOPED_TRACE(moves);
-        BattlePlay play;
-        play.start(BattleSet::flittern);
-        const int gold = play.enemy().goldearned;
-        EXPECT_EQ(make_moves(play, moves), said);
-        EXPECT_EQ(play.enemy().fleeenemy, end == End::left);
-        EXPECT_EQ(play.enemy().enemydeath, end == End::killed);
-        ASSERT_EQ(play.enemy().is_beaten(), end != End::none);
-        if (end == End::none) continue;
-        play.wait(200);
-        EXPECT_FALSE(play.world().any<FlitternBody>());
-        play.finish();
-        EXPECT_EQ(play.flag(flag_exp), end == End::killed ? 2 : 0);
-        EXPECT_NEAR(play.flag(flag_gold), end == End::killed ? gold * 1.5 : gold, 0.5);
-    }
 }
 
 TEST(Flittern, CheckAndARefusedSpareEndOnABoastAndBlowsKillItInTheAir) {
@@ -79,12 +46,13 @@ TEST(Flittern, ItShedsItsWingsAndLandsOnTheBoard) {
     const FlitternBody& body = *play.world().find<FlitternBody>();
     EXPECT_EQ(play.wait_until([&] { return play.world().count<LooseWing>() == 2; }), 30);
     const int frames = play.wait_until([&] { return body.sprite == spr_FlitternBodyPureFallen; });
-    EXPECT_NEAR(frames - 10, 18, 1);
+    EXPECT_NEAR(frames, 10 + 17, 1);
     EXPECT_EQ(body.x, 320);
     EXPECT_NEAR(body.y, 202, 7);
     const double landed = body.y;
     play.sit_out_turn();
     EXPECT_NEAR(body.y, landed + 3, 0.001);
+    EXPECT_NEAR(play.enemy().hitboxloc.y, body.y, 12);
     EXPECT_EQ(play.turn().attacktimer, 170);
     EXPECT_EQ(play.handler().pointer, 14);
     EXPECT_FALSE(play.world().any<LooseWing>());

@@ -1,6 +1,7 @@
+#include "assets/sprites/gelloop.h"
+
 #include <gtest/gtest.h>
 
-#include "assets/sprites/gelloop.h"
 #include "enemies/gelloop/attacks.h"
 #include "enemies/gelloop/body.h"
 #include "support/battle_play.h"
@@ -97,7 +98,7 @@ TEST(Gelloop, TheFallingBlobsSweepTheMiddleButLeaveATopCornerSafe) {
         play.skip_replies();
         play.game().input.set_key(Key::left, dodges);
         play.game().input.set_key(Key::up, dodges);
-        if (!dodges) play.hold_for(Key::down, 14);
+        if (!dodges) play.hold_for(Key::down, 11);
         const auto is_hurt = [&] { return play.stats().hp < play.stats().maxhp; };
         play.wait_until([&] { return is_hurt() || !play.turn().attackstart; });
         EXPECT_NE(is_hurt(), dodges);

@@ -29,7 +29,17 @@ void check_complete(const Assets& assets, const Script& script, const std::strin
         require(script.tables().contains(table), "text/" + std::string(table) + ".json");
     }
     for (const Track track : all_tracks) require(assets.track(track.file) != nullptr, track.file);
-    // LENIENT
+}
+
+void check_rooms(const Catalog& catalog, const std::string& folder) {
+    for (const RoomDefinition& room : catalog.rooms) {
+        const std::string file = folder + "/rooms/" + room.name + ".tmj";
+        if (!room.map) throw FatalError(file + " is missing");
+        for (const Placement& placed : room.map->placements) {
+            if (catalog.kinds.contains(placed.kind)) continue;
+            throw FatalError(file + ": there is no kind \"" + placed.kind + '"');
+        }
+    }
 }
 
 }  // namespace
@@ -49,9 +59,15 @@ Content::Content(const std::string& folder) : assets(folder), script(folder + "/
 
     Wiring wiring{catalog_, links_};
     wire_overworld(wiring);
+    wire_puzzles_and_props(wiring);
+    wire_story(wiring);
+    wire_items(wiring);
     wire_lighting(wiring);
+    wire_debug(wiring);
+    wire_battle(wiring);
     wire_frontend(wiring);
     check_complete(assets, script, folder);
+    check_rooms(catalog_, folder);
 }
 
 std::unique_ptr<Game> Content::make_game(Host host, Build build) const {

@@ -20,7 +20,7 @@ Host::Output debug_output() {
 void play() {
     const Content content;
     Display display(Display::Mode::on_screen, "Vexmoor");
-    display.set_icon(content.assets[spr_Icon].image);
+    display.set_icon(content.assets[spr_Icon].picture(0).unpacked());
     const auto audio = OpenAlDevice::open();
     if (!audio) complain("there is no sound device, so the game will be silent");
 

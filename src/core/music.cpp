@@ -47,9 +47,11 @@ void MusicFadeInHandler::swap_streams() {
     game().log("changing music");
     forget_music(game());
     game().music = {audio.open_stream(newmusic_.file), std::string(newmusic_.file)};
-    audio.play(game().music.stream, !loopless_);
     varvol_ = -varvol_;
     if (fade_ == Fade::cut) musicvol_ = 1;
+    // A new stream is at full volume, which would be heard as a blurt before its fade-in.
+    audio.set_gain(game().music.stream, musicvol_);
+    audio.play(game().music.stream, !loopless_);
 }
 
 }  // namespace vexmoor

@@ -38,6 +38,7 @@ Script::Table read_table(const json& root) {
             if (!number || Pointer(*number).value() != *number) {
                 throw FatalError("not a number with at most two decimals");
             }
+            if (table.contains(*number)) throw FatalError("it is there twice");
             table[*number] = read_dialogue(entry);
         } catch (const std::exception& error) {
             throw FatalError("pointer " + key + ": " + error.what());

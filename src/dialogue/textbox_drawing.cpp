@@ -20,7 +20,7 @@ void Textbox::draw_end(Canvas& canvas) {
         move_mouths(Speaker::bubble, typing.mouth_frame());
         draw_dialog_bubble(canvas);
     } else {
-        if (spr != 0) move_mouths(character_, typing.mouth_frame());
+        if (character_ != Speaker::none) move_mouths(character_, typing.mouth_frame());
         draw_in_box(canvas);
     }
 }

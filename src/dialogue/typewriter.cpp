@@ -58,9 +58,9 @@ std::optional<Pause> Typewriter::ChangeSpeed() {
 }
 
 bool Typewriter::end_pause(Game& game) {
-    // A pause left running by the line before counts as a brief one of this line.
-    const Pause ended = std::exchange(pause_, std::nullopt).value_or(Pause::brief);
     blip(game);
+    if (!pause_) return false;  // it was left running by a skip in the line before
+    const Pause ended = *std::exchange(pause_, std::nullopt);
     ++next_pause_[kind_of(ended)];
     return ended == Pause::hold;
 }

@@ -31,6 +31,7 @@ void IvrelMain::begin_step() {
     note_keys();
     save_menu_.take_keys();
     if (text_is_open(game())) return;
+    menu.handle_keys();
     if (!move || game().overworld.cutscene) return;
     walk();
     slide_along_slopes();
@@ -55,12 +56,16 @@ void IvrelMain::step() {
 }
 
 void IvrelMain::collide() {
-    const auto blocks = [&](const Obstacle& prop) { return prop.solid && overlaps(prop); };
+    const auto in_obstacle = [&](Point shift) {
+        const auto blocks = [&](const Obstacle& prop) {
+            return prop.solid && overlaps(prop, shift);
+        };
+        return world().find_if<Obstacle>(blocks) != nullptr;
+    };
     const bool walked = position() != previous && !on_path();
-    if (walked &&
-        (touching<CollisionMask>() != nullptr || world().find_if<Obstacle>(blocks) != nullptr)) {
-        move_to(previous);
-    }
+    // What has risen or closed on him does not hold him: he may walk on until he is clear of it.
+    const bool ran_into_obstacle = in_obstacle({}) && !in_obstacle(previous - position());
+    if (walked && (touching<CollisionMask>() != nullptr || ran_into_obstacle)) move_to(previous);
     if (fall_.startfall && touching<FallStop>() != nullptr) land();
     if (rising()) end_rise_at_top();
 
@@ -76,6 +81,11 @@ void IvrelMain::collide() {
 void IvrelMain::draw(Canvas& canvas) {
     draw_self(canvas);
     if (battleshock != BattleShock::none) canvas.sprite(spr_BattleShock, 0, {x, y - 30});
+}
+
+void IvrelMain::draw_gui(Canvas& canvas) {
+    save_menu_.draw(canvas);
+    menu.draw(canvas, name);
 }
 
 void IvrelMain::remember_place() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roles.h"
+#include "overworld/ingame_menu.h"
 #include "overworld/save_menu.h"
 
 namespace vexmoor {
@@ -20,9 +21,11 @@ public:
     void step() override;
     void collide() override;
     void draw(Canvas& canvas) override;
-    void draw_gui(Canvas& canvas) override { save_menu_.draw(canvas); }
+    void draw_gui(Canvas& canvas) override;
 
     void stand_still();  // the standing picture
+    bool menu_is_open() const { return menu.is_open(); }
+    bool keys_go_to_a_menu() const { return menu_is_open() || save_menu_.has_the_keys(); }
 
     void start_fall(double falldistance);
     void start_rise(int fall_layer);
@@ -36,6 +39,7 @@ public:
     bool moving = false;  // a walk begun by a key is going on
     BattleShock battleshock = BattleShock::none;
     int timer = 0;  // the clock of the scene he is in; 0 outside every story area
+    InGameMenu menu{*this};
 
 private:
     struct Fall {

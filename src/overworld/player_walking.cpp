@@ -32,6 +32,22 @@ constexpr std::array<SlopeRule, 4> slope_rules{{
     {touches<Slope4>, up, left, false},
 }};
 
+bool is_free(const IvrelMain& player, Point shift) {
+    return !touches<CollisionMask>(player, shift) &&
+           std::ranges::none_of(slope_rules,
+                                [&](const SlopeRule& rule) { return rule.touched(player, shift); });
+}
+
+// Where a slope ends at a wall or at another slope, he takes only the half of the step that is
+// free.
+void slide(IvrelMain& player, Point pushed, Point away_from) {
+    for (const Point step : {pushed - away_from, away_from * -1, pushed}) {
+        if (!is_free(player, step)) continue;
+        player.move_to(player.position() + step);
+        return;
+    }
+}
+
 }  // namespace
 
 bool IvrelMain::holds(Facing way) const { return input().held(arrow_key(way)); }
@@ -83,12 +99,11 @@ void IvrelMain::slide_along_slopes() {
             return holds(way) && !(looks_ahead ? wall_ahead(way) : in_wall);
         };
         if (holds(rule.first) && holds(rule.second) && !in_wall) {
-            move_to(previous);
             stand_still();
         } else if (slides(rule.first)) {
-            move_to(position() + first - second);
+            slide(*this, first, second);
         } else if (slides(rule.second)) {
-            move_to(position() + second - first);
+            slide(*this, second, first);
         } else {
             continue;
         }

@@ -74,6 +74,10 @@ void SaveMenu::draw(Canvas& canvas) {
     canvas.text(fnt_Main, "Return", {191, 137}, style);
 }
 
+bool SaveMenu::has_the_keys() const {
+    return is_shown() || player_.game().world.frame() == closed_in_frame_;
+}
+
 bool SaveMenu::is_shown() const {
     return player_.game().dialogue.savemenu && !text_is_open(player_.game());
 }

@@ -15,6 +15,7 @@ public:
     void take_keys();       // in his begin-step
     void use_save_point();  // in his step, if he asks for one in reach
     void draw(Canvas& canvas);
+    bool has_the_keys() const;  // up to and including the frame in which it closes
 
 private:
     enum class Choice { save, go_back };

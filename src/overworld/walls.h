@@ -22,7 +22,7 @@ class Slope2 : public Slope<Area::Fill::lower_left> {};
 class Slope3 : public Slope<Area::Fill::upper_right> {};
 class Slope4 : public Slope<Area::Fill::upper_left> {};
 
-// A prop that puts the player back where he stood whenever he touches it.
+// A prop that puts the player back where he stood whenever he walks into it.
 class Obstacle : public Object {
 public:
     bool solid = true;

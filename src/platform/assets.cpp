@@ -23,19 +23,31 @@ std::vector<fs::path> listing(const fs::path& folder, std::string_view extension
     return found;
 }
 
+// The file has them side by side.
+std::vector<PackedImage> read_frames(const fs::path& file, int frames) {
+    const Image strip = load_png(file);
+    if (frames < 1 || strip.size.width % frames != 0) {
+        throw FatalError(file.stem().string() + " does not divide into its frames");
+    }
+    const int width = strip.size.width / frames;
+    std::vector<PackedImage> pictures;
+    pictures.reserve(frames);
+    for (int frame = 0; frame < frames; ++frame) pictures.emplace_back(strip, frame * width, width);
+    return pictures;
+}
+
 SpriteSheet read_sheet(const fs::path& folder, const std::string& name, const json& entry) {
     SpriteSheet sheet;
-    sheet.image = load_png(folder / (name + ".png"));
     sheet.frames = entry.at("frames");
-    if (sheet.frames < 1 || sheet.image.size.width % sheet.frames != 0) {
-        throw FatalError(name + " does not divide into its frames");
-    }
-    sheet.size = {sheet.image.size.width / sheet.frames, sheet.image.size.height};
+    sheet.pictures = read_frames(folder / (name + ".png"), sheet.frames);
+    sheet.size = sheet.pictures.front().size();
     const json& origin = entry.at("origin");
     const json& box = entry.at("box");
     sheet.origin = {origin.at(0), origin.at(1)};
     sheet.box = {box.at(0), box.at(1), box.at(2), box.at(3)};
-    if (entry.contains("mask")) sheet.mask = load_png(folder / entry["mask"].get<std::string>());
+    if (entry.contains("mask")) {
+        sheet.masks = read_frames(folder / entry["mask"].get<std::string>(), sheet.frames);
+    }
     return sheet;
 }
 

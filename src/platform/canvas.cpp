@@ -35,8 +35,7 @@ Canvas::Canvas(const Assets& assets) : assets_(assets), layer_{&screen_, {1, 1},
 void Canvas::sprite(Sprite sprite, double frame, Point at, const Style& style) {
     if (!rendering_ || !sprite) return;
     const SpriteSheet& sheet = assets_[sprite];
-    const Point corner{1.0 * sheet.frame_at(frame) * sheet.size.width, 0};
-    stamp(source(sheet.image, Box::of(sheet.size, corner)), at, sheet.origin, style);
+    stamp(source(sheet.picture(frame), Box::of(sheet.size)), at, sheet.origin, style);
 }
 
 void Canvas::sprite_part(Sprite sprite, double frame, Box part, Point at, const Style& style) {
@@ -44,8 +43,8 @@ void Canvas::sprite_part(Sprite sprite, double frame, Box part, Point at, const 
     const SpriteSheet& sheet = assets_[sprite];
     part.right = std::min<double>(part.right, sheet.size.width);
     part.bottom = std::min<double>(part.bottom, sheet.size.height);
-    const Point corner{1.0 * sheet.frame_at(frame) * sheet.size.width, 0};
-    stamp(source(sheet.image, part.moved(corner)), at, {}, style);
+    if (part.width() <= 0 || part.height() <= 0) return;
+    stamp(source(sheet.picture(frame), part), at, {}, style);
 }
 
 void Canvas::tiles(const TileGrid& grid) {
@@ -166,6 +165,7 @@ void Canvas::use_gui() {
 
 void Canvas::end_frame() {
     flush();
+    if (rendering_) drop_idle_textures();
     rendering_ = false;
 }
 
@@ -194,6 +194,22 @@ Canvas::Source Canvas::source(const Image& image, Box part) {
     auto& texture = textures_[&image];
     if (!texture) texture = renderer_->upload(image);
     return {texture.get(), image.size, part};
+}
+
+Canvas::Source Canvas::source(const PackedImage& picture, Box part) {
+    SpriteTexture& held = sprite_textures_[&picture];
+    if (!held.texture) held.texture = renderer_->upload(picture.unpacked());
+    held.last_drawn = frames_drawn_;
+    return {held.texture.get(), picture.size(), part};
+}
+
+// Or the textures of every enemy and scene met would stay to the end of the game.
+void Canvas::drop_idle_textures() {
+    constexpr long idle_frames = 300;
+    if (++frames_drawn_ % idle_frames != 0) return;
+    std::erase_if(sprite_textures_, [&](const auto& entry) {
+        return frames_drawn_ - entry.second.last_drawn > idle_frames;
+    });
 }
 
 Box Canvas::whole_layer() const {

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Assets;
+class PackedImage;
 struct BitmapFont;
 struct TileGrid;
 
@@ -122,12 +123,18 @@ private:
         Size size;
         Box part;
     };
+    struct SpriteTexture {
+        std::unique_ptr<Texture> texture;
+        long last_drawn = 0;
+    };
     using Corners = std::array<Point, 4>;  // clockwise from the top left
 
     Layer enter(Surface& surface, Color ground);
     void leave(const Layer& outer);
     Texture& target_of(Surface& surface);
     Source source(const Image& image, Box part);
+    Source source(const PackedImage& picture, Box part);
+    void drop_idle_textures();
     Box whole_layer() const;
     void row(const BitmapFont& font, std::u32string_view letters, Point at, Point pen,
              const TextStyle& style);
@@ -143,6 +150,8 @@ private:
     Surface screen_{screen_size, census_};
     Image blank_{{1, 1}, {colors::white}};
     std::unordered_map<const Image*, std::unique_ptr<Texture>> textures_;
+    std::unordered_map<const PackedImage*, SpriteTexture> sprite_textures_;
+    long frames_drawn_ = 0;
     Size gui_size_ = screen_size;
     Layer layer_;
     DrawState state_;

@@ -46,7 +46,7 @@ Box Instance::bounds() const {
 }
 
 bool Instance::fills_its_bounds() const {
-    return area ? area->fill == Area::Fill::whole : image_angle == 0 && !sheet().mask;
+    return area ? area->fill == Area::Fill::whole : image_angle == 0 && sheet().masks.empty();
 }
 
 bool Instance::covers(Point point) const {
@@ -57,9 +57,8 @@ bool Instance::covers(Point point) const {
     const Point upright = rotated(arm, -image_angle);
     const Point texel = Point{upright.x / image_xscale, upright.y / image_yscale} + shape.origin;
     if (!shape.box.contains(texel)) return false;
-    if (!shape.mask) return true;
-    const int column = frame() * shape.size.width + static_cast<int>(texel.x);
-    return shape.mask->at(column, static_cast<int>(texel.y)).alpha != 0;
+    if (shape.masks.empty()) return true;
+    return shape.masks[frame()].at(static_cast<int>(texel.x), static_cast<int>(texel.y)).alpha != 0;
 }
 
 bool Instance::overlaps(const Instance& other, Point shift) const {

@@ -118,7 +118,7 @@ void World::enter_room(int number) {
 void World::place(const Placement& placement, const RoomDefinition& definition) {
     try {
         const auto kind = catalog_.kinds.find(placement.kind);
-        if (kind == catalog_.kinds.end()) return;  // LENIENT
+        if (kind == catalog_.kinds.end()) throw FatalError("there is no such kind");
         const std::shared_ptr<Instance> instance = kind->second();
         if (placement.extent) instance->area = Area{*placement.extent};
         admit(instance, placement.position);

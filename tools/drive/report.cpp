@@ -1,5 +1,6 @@
 #include "drive/report.h"
 
+#include "battle/battle_handler.h"
 #include "dialogue/textbox.h"
 #include "overworld/player.h"
 
@@ -45,6 +46,18 @@ Json text(const Play& play) {
             {"typed", box->typing.typed()}};
 }
 
+Json battle(const BattleHandler* found) {
+    if (found == nullptr) return nullptr;
+    return {{"set", static_cast<int>(found->game().battle.battleset)},
+            {"pointer", number(found->pointer.value())},
+            {"attackstart", found->turn.attackstart ? 1 : 0},
+            {"option", found->menu.option()},
+            {"hp", number(found->stats.hp)},
+            {"enemyhp", found->enemy.enemyhp},
+            {"enemyspare", static_cast<int>(found->enemy.enemyspare)},
+            {"board", edges(found->board.edges)}};
+}
+
 Json instances(const World& world) {
     Json list = Json::array();
     for (const Object* one : world.all<Object>()) {
@@ -67,7 +80,7 @@ Json report(const Play& play) {
             {"flag", flags(game.flag)},
             {"player", player(find_player(game))},
             {"text", text(play)},
-            {"battle", nullptr},
+            {"battle", battle(game.world.find<BattleHandler>())},
             {"instances", instances(game.world)}};
 }
 

@@ -21,7 +21,12 @@ struct Wiring {
 };
 
 void wire_overworld(const Wiring& wiring);
+void wire_puzzles_and_props(const Wiring& wiring);
+void wire_story(const Wiring& wiring);
+void wire_items(const Wiring& wiring);
 void wire_lighting(const Wiring& wiring);
+void wire_debug(const Wiring& wiring);
+void wire_battle(const Wiring& wiring);
 void wire_frontend(const Wiring& wiring);
 
 }  // namespace vexmoor

@@ -24,13 +24,6 @@ void LightingControl::draw(Canvas& canvas) {
     lay_darkness(canvas, cuts);
 }
 
-// Pixels of the layer to one of the room. The title's view is twice as wide as the temple's.
-double LightingControl::surfscale() const {
-    constexpr std::array by_quality{1.0, 2.0, 4.0, 4.0};
-    const double menu_check = game().room() == rm_Menu ? 2 : 1;
-    return by_quality.at(static_cast<int>(game().settings.quality)) / menu_check;
-}
-
 // In pixels of the room. It grows as the view moves left of the room's middle.
 double LightingControl::parallax_light() const {
     const View& view = world().view;
@@ -40,22 +33,22 @@ double LightingControl::parallax_light() const {
     return 0.05 - 0.1 * (view.box().centre().x - room_width / 2.0);
 }
 
+// A layer finer than the screen would show nothing more, at four times the cost.
 void LightingControl::fit_layer(Canvas& canvas) {
-    const Size view = world().view.size;
-    const Size wanted{static_cast<int>(view.width * surfscale()),
-                      static_cast<int>(view.height * surfscale())};
+    const int grain = game().settings.quality == Quality::low ? 2 : 1;
+    const Size wanted{screen_size.width / grain, screen_size.height / grain};
     if (!surf_ || surf_->size() != wanted) surf_ = canvas.make_surface(wanted);
 }
 
 void LightingControl::lay_darkness(Canvas& canvas, const std::vector<LightCut>& cuts) {
     const View& view = world().view;
-    const double scale = surfscale();
+    const double surfscale = 1.0 * surf_->size().width / view.size.width;
     canvas.draw_on(*surf_, colors::black, [&] {
         for (const LightCut& cut : cuts) {
-            canvas.sprite(cut.mask, 0, (cut.at - view.corner()) * scale,
+            canvas.sprite(cut.mask, 0, (cut.at - view.corner()) * surfscale,
                           {.alpha = cut.strength,
-                           .xscale = cut.size * scale,
-                           .yscale = cut.size * scale,
+                           .xscale = cut.size * surfscale,
+                           .yscale = cut.size * surfscale,
                            .angle = cut.angle,
                            .blend = Blend::subtract,
                            .smooth = true});

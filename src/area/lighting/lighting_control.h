@@ -17,7 +17,6 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
-    double surfscale() const;
     double parallax_light() const;
     void fit_layer(Canvas& canvas);
     void lay_darkness(Canvas& canvas, const std::vector<LightCut>& cuts);

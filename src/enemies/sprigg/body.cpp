@@ -1,0 +1,66 @@
+#include "enemies/sprigg/body.h"
+
+#include "assets/sprites/sprigg.h"
+#include "battle/board_buttons.h"
+#include "battle/heart.h"
+#include "battle/transitions.h"
+
+namespace vexmoor {
+
+namespace {
+
+Sprite face_for(int portrait) {
+    constexpr int worried = 174;
+    constexpr int shocked = 176;
+    if (portrait == worried) return spr_SpriggBodyWorried;
+    return portrait == shocked ? spr_SpriggBodyShocked : spr_SpriggBodyMain;
+}
+
+}  // namespace
+
+SpriggBody::SpriggBody(Sprite face) {
+    sprite = face;
+    depth = -100;
+}
+
+void SpriggBody::step() {
+    if (sinking()) return;
+    enemy_shake();
+    if (enemy().enemyshake) {
+        sprite = spr_SpriggBodyDeath;
+        image_index = 0;
+    }
+    if (sprite != spr_SpriggBodyDeath && !text_is_open(game())) image_index = 0;
+    const auto* spare = world().find<SpareButtonBB>();
+    if (spare != nullptr && spare->is_touched()) sprite = spr_SpriggBodyMain;
+}
+
+void SpriggBody::lip_sync(int portrait, double mouth_frame) {
+    if (enemy().enemyshake || sinking()) return;
+    sprite = face_for(portrait);
+    image_index = mouth_frame;
+}
+
+void SpriggBody::sink() {
+    sprite = spr_SpriggBodySinkAnimation;
+    image_index = 0;
+    image_speed = 0.33;
+}
+
+void SpriggKill::create() {
+    ButtonBlow::create();
+    world().destroy_all<HeartMain>();
+    battle().show_text(3, Skip::forbidden);
+    flag(flag_flower_alive) = 0;
+}
+
+void SpriggKill::land() { battle().enemy.enemyshake = true; }
+
+void SpriggKill::aftermath() {
+    if (battle().enemy.enemyshake) return;
+    if (++timer_ == 1) world().destroy_all<Textbox>();
+    if (auto* body = world().find<SpriggBody>()) body->image_index = std::min(timer_ / 20, 3);
+    if (timer_ == 120) leave_battle(game());
+}
+
+}  // namespace vexmoor

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "area/figures/sprigg.h"
+#include "area/figures/velisa.h"
+#include "area/figures/wispergale.h"
+#include "area/scenes/story_play.h"
+
+namespace vexmoor {
+namespace {
+
+using Texts = std::vector<double>;
+
+// Each scene on both routes; the parameter says whether the flower lives.
+class InnerTemple : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { play.flag(flag_flower_alive) = GetParam() ? 1 : 0; }
+
+    // With Right held throughout, as a player in a hurry would.
+    Texts hurry_until(const std::function<bool()>& done) {
+        play.hold(Key::right);
+        Texts texts = play.watch_until(done);
+        play.release(Key::right);
+        return texts;
+    }
+    static Texts by_route(const Texts& with_flower, const Texts& without) {
+        return GetParam() ? with_flower : without;
+    }
+
+    StoryPlay play;
+};
+
+TEST_P(InnerTemple, TheCheeseBurstsAtTheThirdProd) {
+    play.enter(rm_ruins07, Point{120, 120});
+    Texts texts;
+    for (int press = 0; press < 5; ++press) {
+        play.press(Key::z);
+        const auto settled = [&] {
+            return play.player().move && play.find<SpriggOverworld>() == nullptr;
+        };
+        for (const double text : play.watch_until(settled)) texts.push_back(text);
+        play.wait(30);
+    }
+    EXPECT_EQ(texts, by_route({19, 19.1, 19.1, 19.1}, {19.1, 19.1, 19.1}));
+    EXPECT_EQ(play.flag(flag_table_gassed), 1);
+}
+
+TEST_P(InnerTemple, TheTreeSceneHoldsHimToItsEnd) {
+    play.enter(rm_ruins08);
+    bool ghost_came = false;
+    const Texts texts = hurry_until([&] {
+        ghost_came = ghost_came || play.find<WispergaleOverworld>() != nullptr;
+        return play.flag(flag_tree_step) == 3;
+    });
+    EXPECT_EQ(texts, by_route({21, 20, 20.1, 20.2, 20.3, 20.4, 20.5, 20.6}, {42, 42.1, 42.3}));
+    EXPECT_TRUE(ghost_came);
+    EXPECT_EQ(play.player().position(), (Point{300, 240}));
+    EXPECT_TRUE(play.player().move);
+    EXPECT_EQ(play.game().camera.cameratype, CameraType::follow);
+}
+
+TEST_P(InnerTemple, TheCorridorLoopsEitherWayUntilTheGhostComes) {
+    for (const Key way : {Key::right, Key::left}) {
+        StoryPlay walk;
+        walk.flag(flag_flower_alive) = GetParam() ? 1 : 0;
+        walk.enter(rm_ruins09);
+        walk.hold(way);
+        const Texts texts = walk.watch_until([&] { return find_player(walk.game()) == nullptr; });
+        EXPECT_EQ(texts, by_route({22, 22.1, 22.2, 22.3, 22.4}, {}));
+        EXPECT_EQ(walk.game().battle.battleset, BattleSet::wispergale);
+        EXPECT_EQ(walk.flag(flag_doorway_passes), 6);
+    }
+}
+
+TEST_P(InnerTemple, TheGhostTakesHisLeaveAndOnlyTheFlowerBarsTheWayOn) {
+    play.flag(flag_ghost_step) = 2;
+    play.enter(rm_ruins09, Point{286, 130});
+    EXPECT_EQ(play.watch_until([&] { return play.flag(flag_ghost_step) == 3; }),
+              by_route({23, 23.1, 23.2, 29, 29.2, 29.3}, {23, 23.1, 23.2}));
+    EXPECT_EQ(play.find<WispergaleOverworld>(), nullptr);
+
+    play.hold(Key::right);
+    play.wait_until([&] { return play.text() != nullptr || play.game().room() != rm_ruins09; });
+    EXPECT_EQ(play.game().room(), GetParam() ? rm_ruins09 : rm_ruins9_5);
+}
+
+TEST_P(InnerTemple, SheTreadsTheLastPlateOnce) {
+    play.enter(rm_ruins9_5);
+    EXPECT_EQ(hurry_until([&] { return play.game().room() == rm_ruins10; }),
+              (Texts{41, 41.1, 41.15, 41.2, 41.3, 41.4}));
+    play.wait(10);
+    play.enter(rm_ruins9_5, Point{300, 155});
+    EXPECT_EQ(hurry_until([&] { return play.game().room() == rm_ruins10; }), Texts{});
+}
+
+TEST_P(InnerTemple, SheSeizesHimAndFleesForGood) {
+    play.enter(rm_ruins10);
+    Texts expected{32, 32.1, 32.11, 32.12, 32.2, 32.25, 32.3, 32.4, 32.5, 32.6};
+    for (const double text : by_route({32.7, 32.75, 32.8, 32.9}, {32.75})) expected.push_back(text);
+    EXPECT_EQ(hurry_until([&] { return play.flag(flag_ruins10_scene) == 1; }), expected);
+    EXPECT_TRUE(play.player().visible && play.player().move);
+
+    play.enter(rm_ruins10, Point{309, 213});
+    EXPECT_EQ(play.find<VelisaOverworld>(), nullptr);
+    play.hold(Key::up);
+    play.wait_until([&] { return play.game().room() == rm_Credits; }, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoutes, InnerTemple, testing::Bool());
+
+}  // namespace
+}  // namespace vexmoor

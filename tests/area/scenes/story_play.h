@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dialogue/textbox.h"
+#include "harness/play.h"
+#include "overworld/player.h"
+
+namespace vexmoor {
+
+// A game that has been started, for tests that take up the story somewhere by its flags.
+class StoryPlay : public Play {
+public:
+    explicit StoryPlay(const PlayOptions& options = {}) : Play(options) {
+        new_game();
+        wait_until([&] { return player().visible; });
+    }
+
+    template <class Kind>
+    Kind* find() const {
+        return world().find<Kind>();
+    }
+
+    // These give the pointer of the text that opens.
+    double next_text() {
+        wait_until([&] { return text() != nullptr; });
+        return text()->pointer.value();
+    }
+    double walk_into_text(Key way) {
+        hold(way);
+        const double pointer = next_text();
+        release(way);
+        return pointer;
+    }
+
+    // Reads every text until the goal is reached, and gives their pointers.
+    std::vector<double> watch_until(const std::function<bool()>& done) {
+        std::vector<double> pointers;
+        while (true) {
+            wait_until([&] { return done() || text() != nullptr; });
+            if (text() == nullptr) return pointers;
+            pointers.push_back(text()->pointer.value());
+            read_text();
+        }
+    }
+};
+
+}  // namespace vexmoor

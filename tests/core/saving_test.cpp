@@ -1,0 +1,171 @@
+#include "core/saving.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/cipher.h"
+#include "core/ini_files.h"
+#include "harness/play.h"
+
+namespace vexmoor {
+namespace {
+
+void put(const Play& play, std::string_view name, const std::string& bytes) {
+    ASSERT_FALSE(play.game().files.write(name, bytes));
+}
+
+// A file with a valid hash around these members.
+std::string forged(const std::string& members) {
+    const std::string json = R"({"_lockboxini_devID":"V",)" + members + "}";
+    return rc4(json + sha1_hex(json), build_version().encryption_key);
+}
+
+TEST(Saving, LoadsAFileMadeWithoutTheGame) {
+    Play play;
+    const std::string fixture = read_file(program_folder() + "/fixtures/file01").value();
+    // The fixture has a key of its own, since the build's can be set.
+    put(play, save_file,
+        rc4(rc4(fixture, "The fixture's own key"), build_version().encryption_key));
+    ASSERT_TRUE(load_game(play.game()));
+
+    Flags expected;  // what the file lacks is 0 or "", not its new-game value
+    for (const auto& [entry, value] : std::map<int, std::string>{{0, "null"},
+                                                                 {1, "512"},
+                                                                 {2, "204.5"},
+                                                                 {3, "rm_RuinsIntro"},
+                                                                 {4, "3"},
+                                                                 {5, "8"},
+                                                                 {10, "17"},
+                                                                 {12, "5.9"},
+                                                                 {18, "28"},
+                                                                 {19, "Café \"au lait\""},
+                                                                 {27, "Broken Stick"},
+                                                                 {57, "-1000"},
+                                                                 {65, "33.1"}}) {
+        expected.set_spelled(entry, value);
+    }
+    EXPECT_TRUE(play.game().flag == expected);
+    EXPECT_EQ(play.game().overworld.location, "rm_ruins04");
+    location_check(play.game());
+    EXPECT_EQ(play.game().overworld.location, "Temple - Infirmary");
+}
+
+TEST(Saving, EveryEntryComesBackAndEachLoadRenewsTheSalt) {
+    Play play;
+    Game& game = play.game();
+    EXPECT_FALSE(has_save(game) || load_game(game));
+    play.new_game();
+    play.enter(rm_ruins06, Point{200, 190});
+    for (int entry = 6; entry < Flags::size; ++entry) {
+        game.flag.set_spelled(entry, std::to_string(entry) + ".1");
+    }
+    ASSERT_TRUE(save_game(game));
+    const Flags saved = game.flag;
+    EXPECT_EQ((Point{saved[flag_save_x], saved[flag_save_y]}), (Point{200, 190}));
+
+    for (int load = 0; load < 2; ++load) {
+        const auto file = game.files.read(save_file);
+        game.flag = {};
+        ASSERT_TRUE(load_game(game));
+        EXPECT_TRUE(game.flag == saved);
+        EXPECT_NE(game.files.read(save_file), file);
+    }
+    EXPECT_TRUE(play.warnings().empty());
+}
+
+TEST(Saving, ADamagedStoreCountsAsNoneAndStaysUntilTheNextSave) {
+    const std::string good = forged(R"("flag_5":4)");
+    std::string altered = good;
+    altered[10] ^= 1;
+    for (int row = 0;
+         const std::string& file :
+         {std::string(), good.substr(0, good.size() - 1), altered, std::string(900'000, 'x'),
+          std::string(3'000'000, 'x'), forged(R"("flag_4":1)"), forged(R"("flag_5":30)"),
+          forged(R"("flag_5":-1)"), forged(R"("flag_5":4.5)"), forged(R"("flag_5":1e300)"),
+          forged(R"("flag_5":6)"), forged(R"("flag_5":25)"),
+          forged(R"("flag_5":4,"flag_1":1e9)")}) {
+        SCOPED_TRACE(row++);
+        Play play;
+        Game& game = play.game();
+        play.new_game();
+        put(play, save_file, file);
+        const Flags before = game.flag;
+        EXPECT_FALSE(has_save(game));
+        EXPECT_FALSE(load_game(game));
+        EXPECT_TRUE(game.flag == before);
+        EXPECT_TRUE(read_file(game.files.path(save_file)) == file);
+        ASSERT_EQ(play.warnings().size(), 1);
+        EXPECT_TRUE(play.warnings()[0].starts_with(game.files.path(save_file) + " is damaged"));
+
+        play.enter(rm_ruins01);
+        EXPECT_TRUE(save_game(game) && has_save(game));
+    }
+}
+
+TEST(Saving, ValuesOfTheWrongKindOrSizeReadAsSomethingHarmless) {
+    Play play;
+    const std::string file =
+        forged(R"("flag_5":"4","flag_4":"many","flag_9":"inf","flag_10":null,"flag_17":1e300,)"
+               R"("flag_18":-1e300,"flag_19":1.5,"flag_20":{"a":1},"flag_21":)" +
+               std::string(30'000, '[') + std::string(30'000, ']'));
+    put(play, save_file, file);
+    put(play, game_ini_file, std::string("[fl\xFF\n=\x01\0[flag]\n0", 16));
+    ASSERT_TRUE(load_game(play.game()));
+    for (const auto& [entry, value] : std::map<int, std::string>{{0, "null"},
+                                                                 {4, "0"},
+                                                                 {5, "4"},
+                                                                 {9, "0"},
+                                                                 {10, "0"},
+                                                                 {17, "9999999"},
+                                                                 {18, "-9999999"},
+                                                                 {19, "1.5"},
+                                                                 {20, ""},
+                                                                 {21, ""}}) {
+        EXPECT_EQ(play.game().flag.spelled(entry), value) << entry;
+    }
+    EXPECT_TRUE(play.game().files.read(save_file) == file);
+}
+
+TEST(Saving, AWriteBackThatFailsOrWouldNotLoadLeavesTheFileAndTheLoad) {
+    std::string swelling;  // three times as long once it is escaped
+    for (int letter = 0; letter < 20'000; ++letter) swelling += "é";
+    for (const bool blocked : {true, false}) {
+        Play play;
+        const std::string file =
+            forged(R"("flag_5":4,"flag_19":")" + (blocked ? "" : swelling) + '"');
+        put(play, save_file, file);
+        if (blocked) std::filesystem::create_directory(play.game().files.path("file01.new"));
+        EXPECT_TRUE(load_game(play.game()));
+        EXPECT_TRUE(play.game().files.read(save_file) == file);
+        EXPECT_EQ(play.warnings().size(), 1);
+        EXPECT_EQ(play.game().prompt(), nullptr);
+    }
+}
+
+TEST(Saving, RubbishInTheIniFilesReadsAsDefaultsAndIsNotWrittenOverAtTheStart) {
+    const TemporaryFolder folder;
+    const Files files(folder.path());
+    Random random(1);
+    std::string rubbish(5000, ' ');
+    for (char& byte : rubbish) byte = static_cast<char>(random.integer(1, 255));
+    ASSERT_FALSE(files.write(settings_file, rubbish) || files.write(game_ini_file, rubbish));
+
+    Play play({.files = folder.path()});
+    play.wait(5);
+    EXPECT_TRUE(read_settings(play.game()) == Settings{});
+    EXPECT_EQ(stored_name(play.game(), "null"), "null");
+    EXPECT_TRUE(files.read(settings_file) == rubbish && files.read(game_ini_file) == rubbish);
+}
+
+TEST(Saving, AFolderThatCannotBeMadeFailsTheSaveAndNamesTheFile) {
+    Play play;
+    play.new_game();
+    play.game().files = Files("/dev/null/vexmoor");
+    EXPECT_FALSE(save_game(play.game()) || has_save(play.game()));
+    EXPECT_EQ(play.warnings(),
+              std::vector<std::string>{"Could not write /dev/null/vexmoor/file01: Not a directory"});
+}
+
+}  // namespace
+}  // namespace vexmoor

@@ -23,7 +23,9 @@ TEST(Enemies, BubblesHoldTheirRowsAndStayOnTheScreenAboveTheBoard) {
         {BattleSet::oglin, "oglin", resizeboard_small},
         {BattleSet::oglin, "oglin", resizeboard_large_2x},
         {BattleSet::sprigg, "sprigg", resizeboard_small},
-        {BattleSet::dummy, "dummy", resizeboard_small}};
+        {BattleSet::dummy, "dummy", resizeboard_small},
+        {BattleSet::flittern, "flittern", resizeboard_wide},
+        {BattleSet::gelloop, "gelloop", resizeboard_small}};
     for (const auto& [set, table, board] : speakers) {
         BattlePlay play;
         play.start(set);

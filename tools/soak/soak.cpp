@@ -9,7 +9,7 @@ namespace vexmoor {
 
 namespace {
 
-constexpr int most_takeovers = 60;
+constexpr int most_takeovers = 150;
 constexpr long frames_allowed = 1'500'000;
 constexpr long frames_allowed_in_one_room = 40'000;
 
@@ -43,9 +43,32 @@ private:
     bool heads_back_;
 };
 
-void check(const Play& play, long frames_in_room) {
+// Counts the frames in which nothing that a player would notice has changed.
+class Stillness {
+public:
+    int after_frame(const Play& play) {
+        const IvrelMain* player = find_player(play.game());
+        const auto* battle = play.world().find<BattleHandler>();
+        const Look look{play.world().rooms_entered(),
+                        player != nullptr ? player->position() : Point{},
+                        play.text() != nullptr ? play.text()->textloc() : -1,
+                        battle != nullptr ? battle->turn.attackcount : -1};
+        frames_ = look == last_ ? frames_ + 1 : 0;
+        last_ = look;
+        return frames_;
+    }
+
+private:
+    using Look = std::tuple<long, Point, double, int>;
+
+    Look last_;
+    int frames_ = 0;
+};
+
+void check(const Play& play, long frames_in_room, int frames_still) {
     const Game& game = play.game();
     if (frames_in_room > frames_allowed_in_one_room) throw FatalError("stuck");
+    if (frames_still > 3000) throw FatalError("frozen");
     if (!play.warnings().empty()) throw FatalError(play.warnings().front());
     if (play.text() != nullptr && play.text()->typing.line().text.ends_with(U"Setting Pointer.")) {
         throw FatalError("no such text");
@@ -66,10 +89,14 @@ void play_through(Play& play, Random& random, SoakResult& result) {
     bot.play_until([&] { return game.room() == rm_RuinsIntro; });
 
     std::optional<Monkey> monkey;
-    const int takes_over_in = random.choose({300, 900, 2000});
+    Stillness stillness;
+    int still = 0;
+    const int takes_over_in = random.choose({100, 400, 1500});
     for (long in_room = 0; !bot.finished(); ++result.frames, ++in_room) {
         if (result.frames > frames_allowed) throw FatalError("no end in sight");
-        if (!monkey && result.takeovers < most_takeovers && random.one_in(takes_over_in)) {
+        // Random keys must not come to the rescue of a game that has stopped.
+        const bool may_take_over = !monkey && result.takeovers < most_takeovers && still < 100;
+        if (may_take_over && random.one_in(takes_over_in)) {
             monkey.emplace(random);
             ++result.takeovers;
         }
@@ -86,7 +113,8 @@ void play_through(Play& play, Random& random, SoakResult& result) {
         result.ended_in_hidden_room = game.room() == rm__Me;
         if (result.ended_in_hidden_room) return;
         if (game.world.ended()) throw FatalError("the game has quit");
-        check(play, in_room);
+        still = stillness.after_frame(play);
+        check(play, in_room, still);
     }
 }
 

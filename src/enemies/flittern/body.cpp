@@ -66,7 +66,7 @@ void FlitternFallHandler::create() {
     if (FlitternBody* body = body_.get()) body->stop_bobbing();
 }
 
-void FlitternFallHandler::step() {
+void FlitternFallHandler::begin_step() {
     FlitternBody* body = body_.get();
     if (body == nullptr) return;
     if (body->frame() == 0) body->image_speed = 0;

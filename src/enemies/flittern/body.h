@@ -35,7 +35,7 @@ public:
     explicit FlitternFallHandler(Handle<FlitternBody> body) : body_(std::move(body)) {}
 
     void create() override;
-    void step() override;
+    void begin_step() override;  // ahead of the body, which acts on its cues in the same frame
 
 private:
     Handle<FlitternBody> body_;

@@ -72,7 +72,6 @@ void Flittern::take_threat() {
     if (!enemy.is_spareable()) return;
     if (FlitternBody* body = body_.get()) body->sprite = spr_FlitternBodyPureScared;
     remains.sparedsprite = spr_FlitternSparedScared;
-    enemy.hitboxloc = {280, 180};
 }
 
 void Flittern::take_comfort() {
@@ -120,7 +119,12 @@ void Flittern::blow_wind() {
 void Flittern::shed_wings() {
     const auto frame = run_pattern(resizeboard_small);
     if (frame == 1) spawn<FlitternFallHandler>({}, body_);
-    if (frame >= 170) battle.attack_end();
+    if (frame != 170) return;
+    // Blows and bubbles follow it down to the ground.
+    enemy.hitboxloc = {320, 200};
+    enemy.seperatordialog = {50, -20};
+    enemy.hpbarloc = {320, 120};
+    battle.attack_end();
 }
 
 }  // namespace vexmoor

@@ -45,9 +45,7 @@ void GelloopBody::do_trick() {
 }
 
 void GelloopBody::animation_end() {
-    sprite = spr_GelloopBody;
-    image_index = 0;
-    image_speed = 0;
+    if (sprite == spr_GelloopBodyAnimation) sprite = spr_GelloopBody;
 }
 
 // With its picture's height, this keeps its base still while it swells.

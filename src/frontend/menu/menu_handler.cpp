@@ -10,6 +10,7 @@
 namespace vexmoor {
 
 void MenuHandler::create() {
+    game().log("Opening the title menu");
     game().audio.stop(snd_IntroNoise);
     music_change(game(), mus_Menu01, Fade::cut);
     namechosen = game().files.exists(game_ini_file);

@@ -29,9 +29,9 @@ Script::Dialogue read_dialogue(const json& entry) {
     return dialogue;
 }
 
-Script::Table read_table(const json& root) {
+Script::DialogTable read_table(const json& root) {
     if (!root.is_object()) throw FatalError("expected dialogues by pointer");
-    Script::Table table;
+    Script::DialogTable table;
     for (const auto& [key, entry] : root.items()) {
         try {
             const auto number = parse_number(key);

@@ -20,7 +20,7 @@ using Lines = std::vector<Line>;
 class Script {
 public:
     using Dialogue = std::map<std::string, Lines, std::less<>>;
-    using Table = std::map<Pointer, Dialogue>;
+    using DialogTable = std::map<Pointer, Dialogue>;
 
     static constexpr std::string_view usual = "lines";
 
@@ -30,10 +30,10 @@ public:
     // Without that variant, the usual lines; without that pointer, the one default line.
     Lines lines(std::string_view table, Pointer pointer, std::string_view variant = usual) const;
 
-    const std::map<std::string, Table, std::less<>>& tables() const { return tables_; }
+    const std::map<std::string, DialogTable, std::less<>>& tables() const { return tables_; }
 
 private:
-    std::map<std::string, Table, std::less<>> tables_;
+    std::map<std::string, DialogTable, std::less<>> tables_;
 };
 
 // Puts a value in place of every "{name}".

@@ -139,13 +139,27 @@ void check_dialogue(std::string_view table, Pointer pointer, Lines lines) {
     }
 }
 
+void check_menu_text(const Lines& lines) {
+    constexpr std::size_t longest_row = screen_size.width / 15;
+    const BitmapFont& font = shared_content().assets[fnt_MainBig];
+    for (const Line& line : lines) {
+        const std::u32string text = decode_utf8(line.text);
+        for (const std::u32string_view row : split_rows(text)) {
+            EXPECT_LE(row.size(), longest_row) << line.text;
+            for (const char32_t letter : row)
+                EXPECT_TRUE(font.glyphs.contains(letter)) << line.text;
+        }
+    }
+}
+
 TEST(AllText, ParsesAndFitsItsBoxOrBubble) {
     ASSERT_FALSE(shared_content().script.tables().empty());
     for (const auto& [name, table] : shared_content().script.tables()) {
-        if (name == "names" || name == "credits")
-            continue;  // plain text, tested with their screens
+        const bool is_plain = name == "names" || name == "credits";
         for (const auto& [pointer, dialogue] : table) {
-            for (const auto& [variant, lines] : dialogue) check_dialogue(name, pointer, lines);
+            for (const auto& [variant, lines] : dialogue) {
+                is_plain ? check_menu_text(lines) : check_dialogue(name, pointer, lines);
+            }
         }
     }
 }

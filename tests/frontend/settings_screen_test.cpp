@@ -32,7 +32,10 @@ TEST(SettingsScreen, ChangesActAtOnceStopAtTheirEndsAndLastToTheNextRun) {
         EXPECT_TRUE(play.on<TitleScreen>());
         EXPECT_FALSE(play.on<LightingControl>() || play.on<Lamp>() || play.on<LightingTestTiles>());
     }
-    EXPECT_EQ(MenuPlay(folder.path()).game().settings, wanted);
+    const MenuPlay next_run(folder.path());
+    EXPECT_EQ(next_run.game().settings, wanted);
+    EXPECT_TRUE(next_run.game().window.vsync);
+    EXPECT_EQ(next_run.game().window.size, (Size{1280, 960}));
 }
 
 TEST(SettingsScreen, IgnoresKeysBehindTheCurtainAndReturnsToTheSaveWithItsMusic) {

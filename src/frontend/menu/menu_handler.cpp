@@ -19,6 +19,7 @@ void MenuHandler::create() {
     if (!game().files.exists(settings_file)) write_settings(game(), {});
     game().settings = read_settings(game());
     flag(flag_darkness) = game().settings.darkness;
+    game().window.vsync = game().settings.vsync;  // or it would show as enabled and be off
 
     if (has_save(game())) {
         world().spawn<ContinueScreen>();

@@ -1,0 +1,158 @@
+#include "enemies/wispergale/wispergale.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "assets/sprites/wispergale.h"
+#include "battle/heart.h"
+#include "enemies/wispergale/attacks.h"
+#include "enemies/wispergale/body.h"
+#include "enemies/wispergale/stagecraft.h"
+#include "support/battle_play.h"
+
+namespace vexmoor {
+namespace {
+
+constexpr int cheer = 1;
+constexpr int joke = 2;
+
+class Ghost : public BattlePlay {
+public:
+    explicit Ghost(std::uint64_t seed = 1) : BattlePlay({.seed = seed}) {
+        start(BattleSet::wispergale);
+        sit_out_turn();
+    }
+
+    WispergaleBody& body() const { return *world().find<WispergaleBody>(); }
+    HeartMain& heart() const { return *handler().heart(); }
+
+    void face(Wispergale::Pattern pattern) {
+        with_pattern(pattern, [&] { spare(); });
+        skip_replies();
+    }
+    void bring_on_finale() {
+        for (int i = 0; i < 3; ++i) {
+            act(cheer);
+            sit_out_turn();
+        }
+        act(joke);
+        skip_replies();
+    }
+    void wait_for_frame(int frame) {
+        wait_until([&] { return turn().attacktimer >= frame; });
+    }
+    void read_next_text() {
+        wait_until([&] { return text() != nullptr; });
+        read_text();
+    }
+};
+
+TEST(Wispergale, TheMenuAndTheMusicWaitForHisEntrance) {
+    BattlePlay play;
+    play.start(BattleSet::wispergale);
+    const auto has_music = [&] {
+        return play.game().audio.is_playing(play.game().battle.battlemusic);
+    };
+    while (play.turn().attacktimer < 148) play.press(Key::z);
+    EXPECT_EQ(play.handler().menu.level(), CommandMenu::Level::shut);
+    EXPECT_FALSE(has_music());
+    play.wait(2);
+    EXPECT_EQ(play.handler().menu.level(), CommandMenu::Level::buttons);
+    EXPECT_TRUE(has_music());
+}
+
+TEST(Wispergale, ASecondCheckGetsAnotherAnswer) {
+    Ghost play;
+    std::set<std::string> answers;
+    for (int i = 0; i < 3; ++i) {
+        play.act(0);
+        answers.insert(play.read_text().back());
+        play.sit_out_turn();
+    }
+    EXPECT_EQ(answers.size(), 2);
+}
+
+TEST(Wispergale, TheRocksFallOnceInATurnThatRepeatsTheLastAttack) {
+    Ghost play;
+    std::vector<int> rocks;
+    for (int turn = 1; turn <= 4; ++turn) {
+        if (turn == 3) {
+            play.spare();
+            EXPECT_EQ(play.turn().attackchoice, Wispergale::tentacles);
+            play.skip_replies();
+        } else {
+            play.face(Wispergale::tentacles);
+        }
+        play.wait_for_frame(90);
+        rocks.push_back(play.world().count<WispergaleBattleRock>());
+        play.sit_out_turn();
+        play.stats().hp = 20;
+    }
+    EXPECT_EQ(rocks, (std::vector<int>{0, 0, 8, 0}));
+}
+
+TEST(Wispergale, ATentacleWarnsThenHurtsInItsOwnLaneAndNeverStrikesItTwiceRunning) {
+    const std::array<Sprite, 5> strikes{
+        spr_WispergaleBattleTentacleAttack_Left, spr_WispergaleBattleTentacleAttack_MidLeft,
+        spr_WispergaleBattleTentacleAttack_Middle, spr_WispergaleBattleTentacleAttack_MidRight,
+        spr_WispergaleBattleTentacleAttack_Right};
+    // The heart stands that many lanes beside the marked one.
+    for (const int beside : {0, 1, 4}) {
+        for (const double y : {256, 310}) {
+            Ghost play(beside + 1);
+            play.face(Wispergale::tentacles);
+            long last_lane = -1;
+            for (int frame = 30; frame <= 170; frame += 20) {
+                play.wait_for_frame(frame);
+                const long lane = std::ranges::find(strikes, play.body().sprite) - strikes.begin();
+                EXPECT_NE(std::exchange(last_lane, lane), lane);
+                play.heart().move_to({268.0 + 26 * ((lane + beside) % 5), y});
+                play.stats().hp = 20;
+                play.stats().inv = 0;
+                play.wait(11);
+                EXPECT_EQ(play.stats().hp, 20);
+                play.wait(5);
+                EXPECT_EQ(play.stats().hp, beside == 0 ? 18 : 20) << lane << " " << beside;
+            }
+        }
+    }
+}
+
+TEST(Wispergale, TheCurtainCutsHisTurnShortAndNoOtherStartsUnderTheMenu) {
+    Ghost play;
+    play.with_pattern(Wispergale::drips, [&] { play.strike(); });
+    play.hold(Key::x);
+    play.skip_replies();
+    play.release(Key::x);
+    play.hold(Key::up);
+    play.wait_until([&] {
+        play.world().destroy_all<WispergaleEctoplasmDrip>();
+        return !play.turn().attackstart;
+    });
+    EXPECT_LT(play.turn().attacktimer, 40);
+    EXPECT_EQ(play.stats().hp, 15);
+    play.wait(120);
+    EXPECT_FALSE(play.turn().attackstart);
+    EXPECT_EQ(play.turn().attackcount, 2);
+}
+
+TEST(Wispergale, TheKnivesKillAHeartThatKeepsStillAndMissOneThatStepsAside) {
+    for (const std::optional<Key> way : {std::optional<Key>{}, {Key::left}, {Key::right}}) {
+        Ghost play;
+        play.bring_on_finale();
+        play.read_next_text();
+        play.read_next_text();
+        ASSERT_EQ(play.world().count<WispergaleKnifeAttack>(), 6);
+        play.wait_for_frame(104 + 10);  // a third of a second to see them coming
+        if (way) play.hold(*way);
+        play.wait(38);
+        ASSERT_EQ(play.game().room(), way ? rm_Battle : rm_Gameover);
+        if (way) {
+            EXPECT_EQ(play.stats().hp, 20);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vexmoor

@@ -6,6 +6,7 @@
 
 #include "assets/sprites/wispergale.h"
 #include "battle/heart.h"
+#include "bot/dodger.h"
 #include "enemies/wispergale/attacks.h"
 #include "enemies/wispergale/body.h"
 #include "enemies/wispergale/stagecraft.h"
@@ -41,6 +42,12 @@ public:
     }
     void wait_for_frame(int frame) {
         wait_until([&] { return turn().attacktimer >= frame; });
+    }
+    void steer(Point way) {
+        game().input.set_key(Key::left, way.x < 0);
+        game().input.set_key(Key::right, way.x > 0);
+        game().input.set_key(Key::up, way.y < 0);
+        game().input.set_key(Key::down, way.y > 0);
     }
     void read_next_text() {
         wait_until([&] { return text() != nullptr; });
@@ -90,6 +97,25 @@ TEST(Wispergale, TheRocksFallOnceInATurnThatRepeatsTheLastAttack) {
         play.stats().hp = 20;
     }
     EXPECT_EQ(rocks, (std::vector<int>{0, 0, 8, 0}));
+}
+
+TEST(Wispergale, EachAttackHurtsAStillHeartAndCanBeDodged) {
+    for (const auto pattern : {Wispergale::goo_balls, Wispergale::tentacles, Wispergale::drips}) {
+        for (const bool dodges : {false, true}) {
+            double lost = 0;
+            for (int seed = 1; seed <= 5; ++seed) {
+                Ghost play(seed);
+                play.face(pattern);
+                Dodger dodger;
+                play.wait_until([&] {
+                    if (dodges) play.steer(dodger.way_out(play.handler(), play.heart()));
+                    return !play.turn().attackstart;
+                });
+                lost += 20 - play.stats().hp;
+            }
+            EXPECT_EQ(lost == 0, dodges) << "pattern " << pattern << " took " << lost;
+        }
+    }
 }
 
 TEST(Wispergale, ATentacleWarnsThenHurtsInItsOwnLaneAndNeverStrikesItTwiceRunning) {

@@ -18,6 +18,8 @@ namespace {
 constexpr int cheer = 1;
 constexpr int joke = 2;
 
+constexpr double lane_x(long lane) { return 268.0 + 26.0 * static_cast<double>(lane); }
+
 class Ghost : public BattlePlay {
 public:
     explicit Ghost(std::uint64_t seed = 1) : BattlePlay({.seed = seed}) {
@@ -27,6 +29,14 @@ public:
 
     WispergaleBody& body() const { return *world().find<WispergaleBody>(); }
     HeartMain& heart() const { return *handler().heart(); }
+
+    long marked_lane() const {
+        constexpr std::array strikes{
+            spr_WispergaleBattleTentacleAttack_Left, spr_WispergaleBattleTentacleAttack_MidLeft,
+            spr_WispergaleBattleTentacleAttack_Middle, spr_WispergaleBattleTentacleAttack_MidRight,
+            spr_WispergaleBattleTentacleAttack_Right};
+        return std::ranges::find(strikes, body().sprite) - strikes.begin();
+    }
 
     void face(Wispergale::Pattern pattern) {
         with_pattern(pattern, [&] { spare(); });
@@ -99,8 +109,8 @@ TEST(Wispergale, TheRocksFallOnceInATurnThatRepeatsTheLastAttack) {
     EXPECT_EQ(rocks, (std::vector<int>{0, 0, 8, 0}));
 }
 
-TEST(Wispergale, EachAttackHurtsAStillHeartAndCanBeDodged) {
-    for (const auto pattern : {Wispergale::goo_balls, Wispergale::tentacles, Wispergale::drips}) {
+TEST(Wispergale, GooBallsAndDripsHurtAStillHeartAndCanBeDodged) {
+    for (const auto pattern : {Wispergale::goo_balls, Wispergale::drips}) {
         for (const bool dodges : {false, true}) {
             double lost = 0;
             for (int seed = 1; seed <= 5; ++seed) {
@@ -119,10 +129,6 @@ TEST(Wispergale, EachAttackHurtsAStillHeartAndCanBeDodged) {
 }
 
 TEST(Wispergale, ATentacleWarnsThenHurtsInItsOwnLaneAndNeverStrikesItTwiceRunning) {
-    const std::array<Sprite, 5> strikes{
-        spr_WispergaleBattleTentacleAttack_Left, spr_WispergaleBattleTentacleAttack_MidLeft,
-        spr_WispergaleBattleTentacleAttack_Middle, spr_WispergaleBattleTentacleAttack_MidRight,
-        spr_WispergaleBattleTentacleAttack_Right};
     // The heart stands that many lanes beside the marked one.
     for (const int beside : {0, 1, 4}) {
         for (const double y : {256, 310}) {
@@ -131,9 +137,9 @@ TEST(Wispergale, ATentacleWarnsThenHurtsInItsOwnLaneAndNeverStrikesItTwiceRunnin
             long last_lane = -1;
             for (int frame = 30; frame <= 170; frame += 20) {
                 play.wait_for_frame(frame);
-                const long lane = std::ranges::find(strikes, play.body().sprite) - strikes.begin();
+                const long lane = play.marked_lane();
                 EXPECT_NE(std::exchange(last_lane, lane), lane);
-                play.heart().move_to({268.0 + 26 * ((lane + beside) % 5), y});
+                play.heart().move_to({lane_x((lane + beside) % 5), y});
                 play.stats().hp = 20;
                 play.stats().inv = 0;
                 play.wait(11);
@@ -143,6 +149,25 @@ TEST(Wispergale, ATentacleWarnsThenHurtsInItsOwnLaneAndNeverStrikesItTwiceRunnin
             }
         }
     }
+}
+
+TEST(Wispergale, AMarkedLaneCanBeLeftAfterAQuarterOfASecond) {
+    int escapes = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        Ghost play(seed);
+        play.face(Wispergale::tentacles);
+        for (int frame = 30; frame <= 170; frame += 20) {
+            play.wait_for_frame(frame + 7);
+            const long lane = play.marked_lane();
+            const double off = play.heart().x - lane_x(lane);
+            if (std::abs(off) > 20) continue;
+            const bool goes_left = lane == 4 || (lane != 0 && off < 0);
+            play.hold_for(goes_left ? Key::left : Key::right, 6);
+            ++escapes;
+        }
+        EXPECT_EQ(play.stats().hp, 20) << seed;
+    }
+    EXPECT_GT(escapes, 4);
 }
 
 TEST(Wispergale, TheCurtainCutsHisTurnShortAndNoOtherStartsUnderTheMenu) {

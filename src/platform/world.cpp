@@ -133,7 +133,7 @@ void World::place(const Placement& placement, const RoomDefinition& definition) 
 
 void World::run_room_start() {
     std::vector<Instance*> present = all<Instance>();
-    std::ranges::stable_partition(present, &Instance::persistent);
+    std::stable_partition(present.begin(), present.end(), std::mem_fn(&Instance::persistent));
     for (Instance* instance : present) {
         if (instance->exists()) instance->room_start();
     }

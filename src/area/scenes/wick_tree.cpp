@@ -71,7 +71,7 @@ void with_caretaker(Scene& scene) {
     if (flower_lives(scene.game) || scene.flag(flag_flowerless_tree_done) != 0) return;
     scene.hold_player();
     scene.count();
-    if (scene.at(30)) scene.caretaker_faces(Facing::right);
+    if (scene.at(30)) scene.caretaker_faces(Facing::left);  // where he comes in
     if (scene.at(45)) scene.say(42);
     if (scene.at(46)) scene.player_walks(path_dallow_tree);
     if (scene.at(180)) scene.caretaker_faces(Facing::up);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "area/figures/sprigg.h"
@@ -46,13 +48,14 @@ TEST_P(InnerTemple, TheCheeseBurstsAtTheThirdProd) {
 
 TEST_P(InnerTemple, TheTreeSceneHoldsHimToItsEnd) {
     play.enter(rm_ruins08);
-    bool ghost_came = false;
+    std::set<Haunting> hauntings;  // two of them hang on a text's having enough lines
     const Texts texts = hurry_until([&] {
-        ghost_came = ghost_came || play.find<WispergaleOverworld>() != nullptr;
+        if (auto* ghost = play.find<WispergaleOverworld>()) hauntings.insert(ghost->choose_step);
         return play.flag(flag_tree_step) == 3;
     });
     EXPECT_EQ(texts, by_route({21, 20, 20.1, 20.2, 20.3, 20.4, 20.5, 20.6}, {42, 42.1, 42.3}));
-    EXPECT_TRUE(ghost_came);
+    const std::set with_flower{Haunting::drift_away, Haunting::fall_on_flower};
+    EXPECT_EQ(hauntings, GetParam() ? with_flower : std::set{Haunting::take_fright});
     EXPECT_EQ(play.player().position(), (Point{300, 240}));
     EXPECT_TRUE(play.player().move);
     EXPECT_EQ(play.game().camera.cameratype, CameraType::follow);

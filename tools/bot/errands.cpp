@@ -78,6 +78,22 @@ std::optional<Errand> follow_story(Game& game) {
     return std::nullopt;
 }
 
+// Encounters are left to chance, so a fighter walks up and down by a save point until he has had
+// some.
+std::optional<Errand> hunt(Game& game, const Plan& plan) {
+    constexpr double kills_wanted = 3;
+    if (!plan.fights || game.room() != rm_ruins06 || game.flag[flag_kills] >= kills_wanted) {
+        return std::nullopt;
+    }
+    const Point player = find_player(game)->position();
+    Point farthest = player;
+    for (const Placement& spot : placements(game, game.room())) {
+        const bool is_farther = distance(player, spot.position) > distance(player, farthest);
+        if (spot.kind.ends_with("RoomSpot") && is_farther) farthest = spot.position;
+    }
+    return Errand{Box::of({1, 1}, farthest)};
+}
+
 std::vector<Room> neighbours(Game& game, Room room) {
     if (room == rm_Shop || room == rm_Credits) return {};
     std::vector<Room> found;
@@ -127,7 +143,9 @@ std::optional<Errand> next_errand(Game& game, const Plan& plan) {
     for (const auto chore : {solve_plates, pull_lever, follow_story}) {
         if (const auto errand = chore(game)) return errand;
     }
-    if (const auto errand = save(game, plan)) return errand;
+    for (const auto wish : {save, hunt}) {
+        if (const auto errand = wish(game, plan)) return errand;
+    }
     return move_on(game, plan);
 }
 

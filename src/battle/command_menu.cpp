@@ -13,7 +13,6 @@ namespace vexmoor {
 namespace {
 
 constexpr int cells_per_page = 4;
-constexpr int flee_cell = 2;
 
 Point cell_place(int cell) { return {60.0 + 240 * (cell % 2), 270.0 + 34 * (cell / 2 % 2)}; }
 

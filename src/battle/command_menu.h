@@ -12,6 +12,7 @@ class BattleHandler;
 
 enum class Command { fight, act, item, mercy };
 inline constexpr int command_count = 4;
+inline constexpr int flee_cell = 2;  // of the MERCY list, under Spare
 
 constexpr Point button_place(Command command) {
     constexpr std::array<double, command_count> across{46, 202, 364, 517};

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/basics.h"
-#include "platform/asset_name.h"
 
 namespace vexmoor {
 

@@ -5,8 +5,8 @@
 #include "battle/battle_music.h"
 #include "core/saving.h"
 #include "dialogue/textbox.h"
-#include "overworld/fade_out.h"
 #include "overworld/overworld_handler.h"
+#include "overworld/resume_fades.h"
 
 namespace vexmoor {
 

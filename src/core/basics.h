@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 
 #include "platform/geometry.h"
@@ -11,6 +12,7 @@ using namespace platform;
 inline constexpr Size overworld_view{320, 240};
 
 enum class Facing { left = 0, right = 1, up = 2, down = 3 };
+inline constexpr std::array all_facings{Facing::left, Facing::right, Facing::up, Facing::down};
 
 constexpr Point unit_vector(Facing facing) {
     switch (facing) {

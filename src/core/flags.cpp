@@ -36,4 +36,10 @@ void setvars(Flags& flag) {
     flag = fresh;
 }
 
+std::string play_time(const Flags& flag) {
+    using platform::number_text;
+    return number_text(flag[flag_time_minutes]) + ":" + number_text(flag[flag_time_tens]) +
+           number_text(flag[flag_time_seconds]);
+}
+
 }  // namespace vexmoor

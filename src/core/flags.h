@@ -45,11 +45,13 @@ private:
 // Gives every entry but the name its new-game value.
 void setvars(Flags& flag);
 
+std::string play_time(const Flags& flag);  // as the menus show it: "12:05"
+
 inline constexpr TextFlag flag_name{0};  // kept in the game's ini file, not in the store
 inline constexpr NumberFlag flag_save_x{1};
 inline constexpr NumberFlag flag_save_y{2};
-inline constexpr TextFlag flag_save_room_name{
-    3};  // never changes; the store holds the saved room's name here
+// Never changes; the store holds the saved room's name here.
+inline constexpr TextFlag flag_save_room_name{3};
 inline constexpr NumberFlag flag_lv{4};
 inline constexpr NumberFlag flag_room{5};          // the number of the room entered last
 inline constexpr NumberFlag flag_flower_intro{6};  // the opening scenes, 0 to 4
@@ -62,8 +64,8 @@ inline constexpr NumberFlag flag_ruins02_step{12};    // 1, 1.1, 2, 3, 3.1, 4, 5
 inline constexpr NumberFlag flag_gate{13};            // 0 untouched, 1 closed, 2 open
 inline constexpr NumberFlag flag_sweater_worn{14};
 inline constexpr NumberFlag flag_infirmary_step{15};  // 1 walk-in text, 2 scene, 3 done
-inline constexpr NumberFlag flag_first_battle{
-    16};  // -1 killed, 1 spared, -2 fled; +10 once discussed
+// -1 killed, 1 spared, -2 fled; +10 once discussed.
+inline constexpr NumberFlag flag_first_battle{16};
 inline constexpr NumberFlag flag_gold{17};
 inline constexpr NumberFlag flag_maxhp{18};  // without the bonus
 inline constexpr TextFlag flag_item1{19};    // eight slots, kept packed
@@ -109,8 +111,8 @@ inline constexpr NumberFlag flag_kills_area1{84};
 inline constexpr NumberFlag flag_kills_area2{85};
 inline constexpr NumberFlag flag_kills_area3{86};
 inline constexpr NumberFlag flag_area_cleared{87};  // the twentieth kill
-inline constexpr NumberFlag flag_save_heart_x{
-    88};  // the player's place on the screen at the last save
+// The player's place on the screen at the last save.
+inline constexpr NumberFlag flag_save_heart_x{88};
 inline constexpr NumberFlag flag_save_heart_y{89};
 inline constexpr NumberFlag flag_dummy_rating{90};  // 0 to 3; -1 before, 100 once discussed
 inline constexpr NumberFlag flag_ruins9_5_plate{91};

@@ -40,7 +40,7 @@ enum class Room {
 };
 using enum Room;
 
-inline constexpr int room_count = static_cast<int>(rm_Shop) + 1;
+inline constexpr int room_count = static_cast<int>(rm_Shop) + 1;  // after the last of them
 
 constexpr int number_of(Room room) { return static_cast<int>(room); }
 constexpr Room operator+(Room room, int steps) {

@@ -42,8 +42,8 @@ void ShopHandler::draw_end(Canvas& canvas) {
 
 void ShopHandler::draw_purse(Canvas& canvas) const {
     canvas.text(fnt_Main, number_text(flag(flag_gold)) + "G", {230, 215});
-    canvas.text(fnt_Main, number_text(item_count(game().flag)) + "/8", {306, 215},
-                {.halign = Align::end});
+    canvas.text(fnt_Main, number_text(item_count(game().flag)) + "/" + number_text(inventory_slots),
+                {306, 215}, {.halign = Align::end});
 }
 
 void ShopHandler::draw_main_menu(Canvas& canvas) const {

@@ -10,7 +10,6 @@ using enum Facing;
 namespace {
 
 constexpr double walking_animation = 0.2;
-constexpr std::array all_ways{left, right, up, down};
 
 // Pushing one way against a slope slides the player along it, away from the other way.
 struct SlopeRule {
@@ -63,7 +62,7 @@ void IvrelMain::stand_still() {
 
 void IvrelMain::note_keys() {
     if (!move && !game().overworld.cutscene) stand_still();
-    if (!move && std::ranges::any_of(all_ways, [&](Facing way) { return holds(way); })) {
+    if (!move && std::ranges::any_of(all_facings, [&](Facing way) { return holds(way); })) {
         moving = false;
     }
     if (input().released(arrow_key(dir))) {
@@ -112,8 +111,8 @@ void IvrelMain::slide_along_slopes() {
 }
 
 void IvrelMain::turn_with_keys() {
-    const auto* held = std::ranges::find_if(all_ways, [&](Facing way) { return holds(way); });
-    if (!moving && held != all_ways.end() && !text_is_open(game())) {
+    const auto* held = std::ranges::find_if(all_facings, [&](Facing way) { return holds(way); });
+    if (!moving && held != all_facings.end() && !text_is_open(game())) {
         dir = *held;
         image_index = 1;
         image_speed = walking_animation;
@@ -146,7 +145,7 @@ void IvrelMain::animate_scene_walk() {
     };
     if (path_position() != 0) {
         image_speed = walking_animation;
-        for (const Facing way : all_ways) {
+        for (const Facing way : all_facings) {
             if (direction_of(unit_vector(way)) == motion.direction()) walk_facing(way);
         }
     }

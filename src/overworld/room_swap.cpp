@@ -1,6 +1,5 @@
 #include "overworld/room_swap.h"
 
-#include "assets/sprites/interface.h"
 #include "core/roles.h"
 
 namespace vexmoor {
@@ -38,26 +37,5 @@ void RoomSwapHandler::draw_gui(Canvas& canvas) { canvas.cover(colors::black, dar
 void CutsceneMovementBlocker::collide() {
     if (room_is_swapping(game()) && touching<Avatar>() != nullptr) freeze_player(game());
 }
-
-GameContinueFadeOut::GameContinueFadeOut() {
-    persistent = true;
-    depth = -9999;
-}
-
-void GameContinueFadeOut::create() { freeze_player(game()); }
-
-void GameContinueFadeOut::step() {
-    fade_amount_ -= 0.15;
-    if (at_most(fade_amount_, 0)) destroy();
-}
-
-void GameContinueFadeOut::draw_gui(Canvas& canvas) {
-    canvas.set_gui_size(overworld_view);
-    canvas.cover(colors::black, fade_amount_);
-    canvas.sprite(spr_SmallHeart, 0, {flag(flag_save_heart_x) - 5, flag(flag_save_heart_y) - 9},
-                  {.alpha = fade_amount_});
-}
-
-void GameContinueFadeOut::destroyed() { free_player(game()); }
 
 }  // namespace vexmoor

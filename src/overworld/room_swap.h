@@ -31,18 +31,4 @@ public:
     void collide() override;
 };
 
-// The fade-in after Continue, with the heart where the player will stand.
-class GameContinueFadeOut : public Object {
-public:
-    GameContinueFadeOut();
-
-    void create() override;
-    void step() override;
-    void draw_gui(Canvas& canvas) override;
-    void destroyed() override;
-
-private:
-    double fade_amount_ = 1;
-};
-
 }  // namespace vexmoor

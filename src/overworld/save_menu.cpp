@@ -15,11 +15,6 @@ namespace {
 
 constexpr int panel_frame = 5;
 
-std::string play_time(const Flags& flag) {
-    return number_text(flag[flag_time_minutes]) + ":" + number_text(flag[flag_time_tens]) +
-           number_text(flag[flag_time_seconds]);
-}
-
 }  // namespace
 
 void SaveMenu::use_save_point() {

@@ -18,7 +18,6 @@ public:
 
     void set(const std::string& section, const std::string& key, std::string_view value);
     void set(const std::string& section, const std::string& key, double value);
-    void delete_section(const std::string& section) { sections_.erase(section); }
 
     std::string contents() const;
 

@@ -17,7 +17,6 @@ public:
     void set_hspeed(double value) { set_velocity({value, velocity_.y}); }
     void set_vspeed(double value) { set_velocity({velocity_.x, value}); }
     void set_speed(double value) { set(value, direction_); }
-    void set_direction(double degrees) { set(speed_, degrees); }
     void stop() { set_velocity({}); }
 
     void set_velocity(Point velocity) {

@@ -22,7 +22,7 @@ TEST(CommandMenu, ButtonsWrapAndListsLeadBackOneLevelAtATime) {
     EXPECT_EQ(menu.option(), (std::array{-10, -10, 0, -10, -10, -10}));
     play.press(Key::z);
     play.press(Key::down);
-    play.press(Key::right);  // the frog has no third entry
+    play.press(Key::right);  // the toad has no third entry
     EXPECT_EQ(play.handler().heart_position(), (Point{68, 321}));
     play.press(Key::x);
     EXPECT_EQ(menu.level(), Level::act_targets);

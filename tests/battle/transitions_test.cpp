@@ -70,7 +70,7 @@ TEST(BattleTransitions, ATextThatTheEntryRemovesDoesNotFreeThePlayer) {
 
 TEST(BattleTransitions, AnUnknownSetRestartsTheGame) {
     BattlePlay play;
-    play.battle(static_cast<BattleSet>(7));
+    play.battle(static_cast<BattleSet>(99));
     EXPECT_EQ(play.game().room(), rm_Disclaimer);
 }
 

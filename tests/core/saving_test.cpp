@@ -163,8 +163,8 @@ TEST(Saving, AFolderThatCannotBeMadeFailsTheSaveAndNamesTheFile) {
     play.new_game();
     play.game().files = Files("/dev/null/vexmoor");
     EXPECT_FALSE(save_game(play.game()) || has_save(play.game()));
-    EXPECT_EQ(play.warnings(),
-              std::vector<std::string>{"Could not write /dev/null/vexmoor/file01: Not a directory"});
+    EXPECT_EQ(play.warnings(), std::vector<std::string>{
+                                   "Could not write /dev/null/vexmoor/file01: Not a directory"});
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(Enemies, BubblesHoldTheirRowsAndStayOnTheScreenAboveTheBoard) {
         {BattleSet::sprigg, "sprigg", resizeboard_small},
         {BattleSet::dummy, "dummy", resizeboard_small},
         {BattleSet::flittern, "flittern", resizeboard_wide},
+        {BattleSet::wispergale, "wispergale", resizeboard_small_tall_wisper},
         {BattleSet::gelloop, "gelloop", resizeboard_small}};
     for (const auto& [set, table, board] : speakers) {
         BattlePlay play;

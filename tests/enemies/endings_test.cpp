@@ -1,4 +1,4 @@
-// Every enemy but the frog, talked down and fought by keys.
+// Every enemy but the toad, talked down and fought by keys.
 
 #include <gtest/gtest.h>
 

@@ -25,8 +25,9 @@ TEST(Signs, AreReadFromTheirFrontAndTheClosingPressDoesNotReopenThem) {
         play.stage({marker("Readable", underfoot, one.settings)});
         play.player().dir = one.facing;
         play.press(Key::z);
-        EXPECT_EQ(play.read_text(), one.opens ? std::vector<std::string>{"* You don't have enough GOLD."}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(play.read_text(), one.opens
+                                        ? std::vector<std::string>{"* You don't have enough GOLD."}
+                                        : std::vector<std::string>{});
         EXPECT_EQ(play.text(), nullptr);
         play.press(Key::enter);
         EXPECT_EQ(play.text() != nullptr, one.opens);

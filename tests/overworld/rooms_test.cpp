@@ -82,8 +82,9 @@ TEST(Exits, EachKindLeadsToItsOwnSpotInTenFramesAndFreesHimInSevenMore) {
         Room from;
         double spot;
     };
-    for (const Case& one : {Case{"NextRoom", target + -1, 200}, Case{"PreviousRoom", target + 1, 300},
-                            Case{"GotoRoom", target + -1, 400}}) {
+    for (const Case& one :
+         {Case{"NextRoom", target + -1, 200}, Case{"PreviousRoom", target + 1, 300},
+          Case{"GotoRoom", target + -1, 400}}) {
         Play play;
         play.stage({{"NextRoomSpot", {200, 50}},
                     {"PreviousRoomSpot", {300, 50}},

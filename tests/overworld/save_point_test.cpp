@@ -8,9 +8,9 @@
 #include "core/keys.h"
 #include "core/saving.h"
 #include "harness/play.h"
-#include "overworld/fade_out.h"
 #include "overworld/overworld_handler.h"
 #include "overworld/player.h"
+#include "overworld/resume_fades.h"
 
 namespace vexmoor {
 namespace {

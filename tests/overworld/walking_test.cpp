@@ -155,8 +155,9 @@ TEST(Holes, AFallGoesThroughWallsToItsDistanceOrToAStop) {
         int frames;  // of falling, after the eight in which the floor gives way
     };
     for (const Case& one : {Case{400, false, 49}, Case{740, false, 68}, Case{400, true, 22}}) {
-        std::vector map{marker("FallTrigger", {90, 100, 110, 120}, {{"falldistance", one.distance}}),
-                        marker("CollisionMask", {0, 130, 300, 160})};
+        std::vector map{
+            marker("FallTrigger", {90, 100, 110, 120}, {{"falldistance", one.distance}}),
+            marker("CollisionMask", {0, 130, 300, 160})};
         if (one.stop) map.push_back(marker("FallStop", {0, 200, 300, 220}));
         Play play;
         play.stage(map);

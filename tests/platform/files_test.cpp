@@ -80,8 +80,7 @@ TEST(Assets, AMissingFileIsFoundAtTheStart) {
     const auto load = [&] { const vexmoor::Content content(copy); };
     expect_one_line_naming(copy, error_of(load));
 
-    fs::copy(fs::canonical(vexmoor::find_assets_folder()), copy,
-             fs::copy_options::recursive);
+    fs::copy(fs::canonical(vexmoor::find_assets_folder()), copy, fs::copy_options::recursive);
     for (const fs::path name :
          {"sprites/player/spr_IvrelMainUp.png", "sounds/snd_Noise.wav", "fonts/fnt_Main.json",
           "music/mus_Temples.ogg", "text/save.json", "rooms/temple.tsj"}) {

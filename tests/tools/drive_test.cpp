@@ -44,8 +44,8 @@ TEST(Driver, AnswersEachCommandWithTheState) {
 
 TEST(Driver, AnswersAMistakeWithAnErrorAndGoesOn) {
     const std::vector<std::string> mistakes{
-        "", "dance", "wait", "wait -1", "press banana", "flag 93 1", "flag 4 one", "room rm_Attic",
-        "room rm_ruins01 5", "battle 0"};
+        "",          "dance",      "wait",          "wait -1",           "press banana",
+        "flag 93 1", "flag 4 one", "room rm_Attic", "room rm_ruins01 5", "battle 0"};
     std::string commands;
     for (const std::string& mistake : mistakes) commands += mistake + "\n";
     const auto answers = drive({}, commands + "wait 1\n");

@@ -71,6 +71,7 @@ class RoomCompiler(unittest.TestCase):
             ("plan\n###\n##\nend", "row 1"), ("plan\n#?#\nend", "no tile"), ("plan\n./.\nend", "slope"),
             (HALL + "teapot 1 2", "line 12: there is no scenery"), (HALL + "Readable 1 2 3", "4 numbers"),
             (HALL + "NextRoomSpot 70 100", "in a wall"), ("A 0 0", "needs a plan"),
+            (HALL + "CollisionMask 80 100 20 20\nNextRoomSpot 90 100", "in a wall"),
             (HALL + "NextRoom 150 100 30 20\nPreviousRoomSpot 135 100", "of an exit"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):

@@ -24,7 +24,6 @@ SINE = [1]
 FLUTE = [1, .25, .08]
 HOLLOW = [1, 0, .33, 0, .16, 0, .07]
 REED = [.7, 1, .7, .4, .25, .12, .06]
-SAW = [1 / n for n in range(1, 25)]
 
 _random = np.random.RandomState(0)
 

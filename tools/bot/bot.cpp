@@ -1,6 +1,5 @@
 #include "bot/bot.h"
 
-#include "dialogue/question_box.h"
 #include "dialogue/talk_menu.h"
 #include "frontend/menu/confirm_screen.h"
 #include "frontend/menu/name_entry_screen.h"

@@ -111,7 +111,7 @@ std::optional<Errand> move_on(Game& game, const Plan& plan) {
         if (plan.visits.contains(side)) goal = side;
     }
     if (flower_lives(game) && game.flag[flag_ghost_step] == 3) {
-        // The caretaker waits in the infirmary, by the door to the bridge.
+        // The flower will not go on before he has seen the empty bag in the infirmary.
         if (game.room() == rm_ruins04) return Errand{{560, 220, 580, 260}};
         goal = rm_ruins04;
     }

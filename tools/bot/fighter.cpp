@@ -10,7 +10,6 @@ namespace vexmoor {
 namespace {
 
 constexpr double low_hp = 9;
-constexpr int flee_cell = 2;
 constexpr Pointer oglin_third_stare = 8;
 constexpr Pointer ghost_cheered_up = 18;
 

@@ -4,7 +4,8 @@
 #include <deque>
 #include <string_view>
 
-#include "core/keys.h"
+#include "core/basics.h"
+#include "platform/input.h"
 
 namespace vexmoor {
 

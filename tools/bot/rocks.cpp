@@ -35,7 +35,7 @@ public:
                 ground.mark(box(layout, i), Ground::wall);
             if (ground.walk(layout.player, goal)) return layout;
             for (std::size_t i = 0; i < rocks_.size(); ++i) {
-                for (const Facing way : {Facing::left, Facing::right, Facing::up, Facing::down}) {
+                for (const Facing way : all_facings) {
                     try_push(layout, ground, i, way);
                 }
             }

@@ -2,7 +2,6 @@
 
 #include "bot/bot.h"
 #include "harness/play.h"
-#include "overworld/walls.h"
 #include "platform/error.h"
 
 namespace vexmoor {

@@ -29,7 +29,7 @@ void Figure::answer_player() {
     const auto* player = confirming_player(game());
     if (player == nullptr || text_is_open(game())) return;
     if (pointer == Pointer{} || on_path()) return;
-    for (const Facing side : {Facing::left, Facing::right, Facing::up, Facing::down}) {
+    for (const Facing side : all_facings) {
         if (!overlaps(*player, unit_vector(side) * reach)) continue;
         glance(side);
         dialogexec(game(), pointer);

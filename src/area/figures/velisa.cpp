@@ -63,7 +63,7 @@ void VelisaOverworld::follow_path() {
     if (!on_path()) return;
     if (path_position() == 0) ++image_index;  // she sets off with a step
     image_speed = image_spd;
-    for (const Facing way : {Facing::left, Facing::right, Facing::up, Facing::down}) {
+    for (const Facing way : all_facings) {
         if (direction_of(unit_vector(way)) == motion.direction()) turn_for_good(way);
     }
 }

@@ -25,13 +25,4 @@ private:
     std::optional<Surface> surf_;
 };
 
-// The corner of the temple on which the settings screen shows the lighting.
-class LightingTestTiles : public Object {
-public:
-    LightingTestTiles() {
-        sprite = spr_LightingTestTiles;
-        image_speed = 0.1;
-    }
-};
-
 }  // namespace vexmoor

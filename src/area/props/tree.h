@@ -23,7 +23,8 @@ private:
     bool ghost_has_camera() const;
 };
 
-// The near boughs. They hold the player until the scene is under way, and cover him once it is over.
+// The near boughs. They hold the player until the scene is under way, and cover him once it is
+// over.
 class OverworldTreeMiddle_Front : public Object {
 public:
     void create() override;

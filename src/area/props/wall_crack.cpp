@@ -4,7 +4,9 @@
 
 namespace vexmoor {
 
-OverworldTempleWallCrack01::OverworldTempleWallCrack01() { sprite = spr_OverworldTempleWallCrack01; }
+OverworldTempleWallCrack01::OverworldTempleWallCrack01() {
+    sprite = spr_OverworldTempleWallCrack01;
+}
 
 void OverworldTempleWallCrack01::step() {
     if (hide_.is_set() || !random().one_in(2501)) return;

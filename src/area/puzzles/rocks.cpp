@@ -7,8 +7,6 @@
 
 namespace vexmoor {
 
-using enum Facing;
-
 namespace {
 
 constexpr double cell = 20;
@@ -42,7 +40,7 @@ bool PushableRock::has_room(Facing way) const {
 void PushableRock::look_for_push() {
     IvrelMain* player = find_player(game());
     if (player == nullptr || !player->move || text_is_open(game())) return;
-    for (const Facing way : {left, right, up, down}) {
+    for (const Facing way : all_facings) {
         const Point along = unit_vector(way);
         if (input().held(arrow_key(way)) && overlaps(*player, along * -reach) && has_room(way)) {
             push_ = {along, position() + along * cell};

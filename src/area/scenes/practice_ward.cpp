@@ -81,7 +81,7 @@ void dummy_left_unhurt(Scene& scene) {
     scene.area.destroy();
 }
 
-void frog_ambush(Scene& scene) {
+void toad_ambush(Scene& scene) {
     if (scene.flag(flag_first_battle) == 0) scene.ambush(BattleSet::hopscot);
 }
 
@@ -107,7 +107,7 @@ SceneTable practice_ward_scenes() {
         {8.1, dummy_first<Facing::right>},
         {28, verdict_on_the_blow},
         {9, dummy_left_unhurt},
-        {11, frog_ambush},
+        {11, toad_ambush},
         {12, how_did_it_go},
     };
 }

@@ -4,7 +4,7 @@
 
 namespace vexmoor {
 
-// Warthen, the frog. Three Compliments win him over; a Threat or a blow undoes that.
+// Warthen, the toad. Three Compliments win him over; a Threat or a blow undoes that.
 class Hopscot : public OrdinaryEnemy {
 public:
     explicit Hopscot(BattleHandler& handler) : OrdinaryEnemy(handler, "hopscot") {}

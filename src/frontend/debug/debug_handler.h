@@ -9,7 +9,8 @@ class IvrelMain;
 
 // The developer's keys. Rooms place it, and it removes itself unless this is a debug build.
 //
-//   Anywhere     R restart, M (held) double speed, F the flag list
+//   Anywhere     R restart
+//   In play      M (held) double speed, F the flag list
 //   On the map   Insert and Delete the next and previous room, Page Up and Page Down choose a
 //                battle, numpad minus starts it, G and H open a plain or scripted dialogue,
 //                P removes the walls, Home stops the music

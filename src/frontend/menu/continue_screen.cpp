@@ -12,7 +12,7 @@
 #include "frontend/menu/name_entry_screen.h"
 #include "frontend/menu/settings_screen.h"
 #include "frontend/menu/title_screen.h"
-#include "overworld/room_swap.h"
+#include "overworld/resume_fades.h"
 #include "platform/text.h"
 
 namespace vexmoor {
@@ -89,10 +89,8 @@ void ContinueScreen::draw(Canvas& canvas) {
 }
 
 void ContinueScreen::draw_save(Canvas& canvas) const {
-    const auto number = [&](NumberFlag entry) { return number_text(flag(entry)); };
-    const std::string progress = "LV " + number(flag_lv) + std::string(16, ' ') +
-                                 number(flag_time_minutes) + ":" + number(flag_time_tens) +
-                                 number(flag_time_seconds);
+    const std::string progress =
+        "LV " + number_text(flag(flag_lv)) + std::string(16, ' ') + play_time(game().flag);
     const TextStyle style{.alpha = fade_effect_, .halign = Align::centre};
     canvas.text(fnt_MainBig, encode_utf8(shown_name(flag(flag_name))), {menu_centre, 84}, style);
     canvas.text(fnt_MainBig, progress, {menu_centre, 118}, style);

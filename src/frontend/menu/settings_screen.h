@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/sprites/lights.h"
 #include "frontend/menu/menu_handler.h"
 
 namespace vexmoor {
@@ -18,6 +19,15 @@ private:
     void leave();
 
     Row button_ = Row::exit;
+};
+
+// The corner of the temple on which the settings screen shows the lighting.
+class LightingTestTiles : public Object {
+public:
+    LightingTestTiles() {
+        sprite = spr_LightingTestTiles;
+        image_speed = 0.1;
+    }
 };
 
 // The black curtain that parts on the settings.

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "assets/fonts.h"
-#include "core/script.h"
 
 namespace vexmoor {
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/script.h"
+#include "platform/asset_name.h"
 
 namespace vexmoor {
 

@@ -59,8 +59,6 @@ def read_line(room, catalogue, word, args):
     numbers, points, settings = split(args)
     if word == "size":
         room.size = exactly(2, numbers)
-    elif word == "set":
-        room.properties.update(settings)
     elif word == "open":
         room.openings.append(exactly(4, numbers))
     elif word == "path":

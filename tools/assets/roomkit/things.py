@@ -16,7 +16,6 @@ class Thing:
 class Room:
     size: tuple = None
     plan: object = None
-    properties: dict = field(default_factory=dict)
     scenery: list = field(default_factory=list)
     footprints: list = field(default_factory=list)
     openings: list = field(default_factory=list)

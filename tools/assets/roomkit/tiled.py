@@ -46,7 +46,8 @@ def check_arrivals(instances, walls):
     """A player who arrives in a wall is stuck, and one who arrives by an exit leaves again."""
     for spot in (thing for thing in instances if thing.kind in ARRIVALS):
         feet = spot.place[0] + FEET[0], spot.place[1] + FEET[1], *FEET[2:]
-        if any(wall.kind == "CollisionMask" and overlap(feet, wall.place) for wall in walls):
+        if any(wall.kind == "CollisionMask" and len(wall.place) == 4 and overlap(feet, wall.place)
+               for wall in walls + instances):
             raise ValueError(f"the {spot.kind} at {spot.place} puts the player's feet in a wall")
         if any(way.kind in EXITS and len(way.place) == 4 and overlap(feet, way.place, EXIT_CLEARANCE)
                for way in instances):
@@ -65,7 +66,6 @@ def build_map(room, tiles):
     return {"type": "map", "version": "1.8", "orientation": "orthogonal", "renderorder": "right-down",
             "infinite": False, "width": room.size[0] // TILE, "height": room.size[1] // TILE,
             "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 1, "nextobjectid": next(numbers),
-            **properties(room.properties),
             "tilesets": [{"firstgid": 1, "source": "temple.tsj"}] if room.plan else [],
             "layers": [{"id": number, **layer} for number, layer in enumerate(layers, 1)]}
 

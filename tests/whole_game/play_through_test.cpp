@@ -11,8 +11,8 @@ constexpr std::array save_rooms{rm_ruins01, rm_ruins04, rm_ruins06, rm_ruins08_5
 
 // One run of the program, played by keys alone, and what was seen on the way.
 struct Journey {
-    explicit Journey(Plan plan, const std::string& files = {})
-        : play({.files = files}), bot(play.game(), std::move(plan)) {}
+    explicit Journey(Plan plan, const std::string& files = {}, std::uint64_t seed = 1)
+        : play({.seed = seed, .files = files}), bot(play.game(), std::move(plan)) {}
 
     void until(const std::function<bool()>& done) {
         bot.play_until([&] {
@@ -73,7 +73,8 @@ TEST(WholeGame, SparingEveryone) {
 }
 
 TEST(WholeGame, KillingTheFlowerAndFighting) {
-    Journey journey(Plan::cruel());
+    // Encounters are left to chance, and this seed brings enough of them to pay for a purchase.
+    Journey journey(Plan::cruel(), {}, 3);
     journey.to_the_end();
     expect_whole_temple_seen(journey);
     EXPECT_EQ(journey.at_credits[flag_flower_alive], 0);

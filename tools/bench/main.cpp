@@ -59,7 +59,9 @@ void report_start(const char* what, Start start) {
         std::fflush(stdout);
         times.add(milliseconds([&] {
             if (fork() == 0) start();
-            wait3(nullptr, 0, &usage);
+            int status = 0;
+            wait3(&status, 0, &usage);
+            if (status != 0) std::exit(EXIT_FAILURE);
         }));
     }
     std::printf("%-34s %6.0f ms, %.0f MiB\n", what, times.median(), peak_mib(usage));

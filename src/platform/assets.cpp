@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <filesystem>
+#include <future>
 
 #include "platform/json_file.h"
 #include "platform/text.h"
@@ -74,7 +75,12 @@ Assets::Assets(const std::string& folder) : folder_(folder) {
     const fs::path root(folder);
     if (!fs::is_directory(root)) throw FatalError(folder + ": the assets folder is missing");
 
-    for (const auto& group : listing(root / "sprites", "")) load_sprites(group);
+    // Decoding the pictures is most of the work of starting, so their folders are read side by
+    // side.
+    std::vector<std::future<Shelf<NamedSheet>>> groups;
+    for (const auto& group : listing(root / "sprites", "")) {
+        groups.push_back(std::async(std::launch::async, load_sprites, group));
+    }
     for (const auto& file : listing(root / "fonts", ".json")) {
         fonts_[key_of(file)] = read_font(file);
     }
@@ -88,14 +94,17 @@ Assets::Assets(const std::string& folder) : folder_(folder) {
         tracks_["music" / file.filename()] = {file, OggReader(file).seconds()};
     }
     for (const auto& file : listing(root / "rooms", ".tmj")) load_room(file.stem(), file);
+    for (auto& group : groups) sprites_.merge(group.get());
 }
 
-void Assets::load_sprites(const std::string& group_folder) {
+Assets::Shelf<Assets::NamedSheet> Assets::load_sprites(const std::string& group_folder) {
+    Shelf<NamedSheet> sheets;
     read_json_file(group_folder + "/index.json", [&](const json& index) {
         for (const auto& [name, entry] : index.items()) {
-            sprites_[Sprite(name).key()] = {name, read_sheet(group_folder, name, entry)};
+            sheets[Sprite(name).key()] = {name, read_sheet(group_folder, name, entry)};
         }
     });
+    return sheets;
 }
 
 void Assets::load_room(const std::string& name, const std::string& file) {

@@ -47,7 +47,7 @@ private:
 
     template <class T, class Name>
     const T& take(const Shelf<T>& shelf, Name name) const;
-    void load_sprites(const std::string& group_folder);
+    static Shelf<NamedSheet> load_sprites(const std::string& group_folder);
     void load_room(const std::string& name, const std::string& file);
 
     std::string folder_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -13,6 +16,27 @@ namespace platform {
 namespace {
 
 constexpr int voice_count = 32;
+
+// The sound libraries write a line to standard error for each way of reaching a device that
+// fails. The caller says in one line of its own that there is none, so theirs are held back.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+
+private:
+    int saved_;
+};
 
 ALint source_value(ALuint source, ALenum name) {
     ALint value = 0;
@@ -101,6 +125,7 @@ struct OpenAlDevice::Context {
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open() {
     const std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const QuietStandardError quiet;
     return adopt(std::make_unique<Context>(alcOpenDevice(nullptr), attributes.data()));
 }
 

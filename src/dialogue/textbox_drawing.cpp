@@ -20,7 +20,12 @@ void Textbox::draw_end(Canvas& canvas) {
         move_mouths(Speaker::bubble, typing.mouth_frame());
         draw_dialog_bubble(canvas);
     } else {
-        if (character_ != Speaker::none) move_mouths(character_, typing.mouth_frame());
+        // A line drawn without a portrait leaves its speaker's face as it was; the plant has no
+        // portrait at all, and moves its mouth all the same.
+        const bool lip_syncs = character_ == Speaker::brackle || !dialogsprite_check(spr);
+        if (character_ != Speaker::none && lip_syncs) {
+            move_mouths(character_, typing.mouth_frame());
+        }
         draw_in_box(canvas);
     }
 }

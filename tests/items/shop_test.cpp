@@ -1,5 +1,7 @@
 #include "items/shop.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "overworld/player.h"
@@ -98,13 +100,21 @@ TEST_F(Shop, TopicsCarryOverToTheNextVisitButTheRefusalToBuyStartsAgain) {
     EXPECT_EQ(ask(), 8.3);
 }
 
-TEST_F(Shop, TheKeeperWearsHisLinesExpressionAndRaisesHisHatInFarewell) {
+TEST_F(Shop, TheKeeperWearsHisLinesExpressionKeepsItThroughLinesWithoutOneAndRaisesHisHat) {
+    struct Step {
+        std::vector<Key> keys;
+        int frame;
+        const char* what;
+    };
+    play.flag(flag_gold) = 50;
     EXPECT_EQ(keeper_frame(), 2);
-    play.press(z);
-    EXPECT_EQ(keeper_frame(), 0);
-    press(play, {x, up, z});
-    play.wait(10);
-    EXPECT_EQ(keeper_frame(), 4);
+    for (const auto& [keys, frame, what] :
+         {Step{{z}, 2, "the wares' line has no expression"}, Step{{z, z}, 1, "a purchase"},
+          Step{{z, x}, 1, "the wares' line again"}, Step{{x, up, z}, 4, "farewell"}}) {
+        for (const Key key : keys) play.press(key);
+        play.wait(10);
+        EXPECT_EQ(keeper_frame(), frame) << what;
+    }
 }
 
 TEST_F(Shop, LeavingPutsThePlayerBelowTheDoorAndFreesHimAfterTheFade) {

@@ -30,11 +30,9 @@ void QuestionBox::step() {
 
     if (input().pressed(Key::right)) choice_ = Answer::no;
     if (input().pressed(Key::left)) choice_ = Answer::yes;
-    if (CheckPress_Enter(input())) {
-        answer();
-    } else if (may_cancel && CheckPress_Back(input())) {
-        close();
-    }
+    // Both can happen in one frame: a cancel pressed with the answer closes the answer's text too.
+    if (CheckPress_Enter(input())) answer();
+    if (may_cancel && CheckPress_Back(input())) close();
 }
 
 void QuestionBox::close() {

@@ -92,6 +92,35 @@ TEST_F(Offers, NoKeyAnswersBeforeTheQuestionIsTypedAndSkippingDoesNotCancel) {
     EXPECT_EQ(play.flag(flag_gold), 10);
 }
 
+TEST_F(Offers, ACancelPressedWithTheAnswerLetsItActAndThenClosesWhatItSays) {
+    struct Case {
+        Offer offer;
+        Key choice;
+        Pockets pockets_after;
+        double leaves_after;
+    };
+    play.flag(flag_gold) = 30;
+    for (const Case& test :
+         {Case{Offer::crossiant, left, {"Spider Crossiant"}, 0},
+          Case{Offer::leaf, left, {"Healthy Leaf"}, 1}, Case{Offer::leaf, right, {}, 1}}) {
+        carry(play, {});
+        ask(test.offer);
+        play.press(test.choice);
+        play.hold(z);
+        play.hold(x);
+        play.wait();
+        play.release(z);
+        play.release(x);
+        play.wait();
+        EXPECT_EQ(play.text(), nullptr);
+        EXPECT_FALSE(play.world().any<QuestionBox>() || play.world().any<DialogBoxDisplay>());
+        EXPECT_TRUE(play.player().move);
+        EXPECT_EQ(carried(play), test.pockets_after);
+        EXPECT_EQ(play.flag(flag_leaves_taken), test.leaves_after);
+    }
+    EXPECT_EQ(play.flag(flag_gold), 20);
+}
+
 TEST_F(Offers, ThePressThatSaysNoCannotAskAgain) {
     ask(Offer::crossiant);
     play.press(right);

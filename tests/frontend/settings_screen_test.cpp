@@ -1,10 +1,14 @@
 #include "frontend/menu/settings_screen.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "area/lighting/lighting_control.h"
+#include "core/ini_files.h"
 #include "core/music.h"
 #include "frontend/menu/continue_screen.h"
+#include "frontend/menu/name_entry_screen.h"
 #include "frontend/menu/title_screen.h"
 #include "menu_play.h"
 
@@ -52,6 +56,26 @@ TEST(SettingsScreen, IgnoresKeysBehindTheCurtainAndReturnsToTheSaveWithItsMusic)
     EXPECT_TRUE(play.on<ContinueScreen>());
     EXPECT_EQ(play.game().settings, Settings{});
     EXPECT_EQ(play.game().music.file, mus_Menu01.file);
+}
+
+TEST(SettingsScreen, ExitFindsTheTitlesCursorWhereItWasOrOnBeginGameIfTheTitleWasNeverShown) {
+    // Without the name file a save is not offered, so the settings go back to the title.
+    for (const bool from_the_save : {false, true}) {
+        SCOPED_TRACE(from_the_save ? "from the save" : "from the title");
+        const TemporaryFolder folder;
+        if (from_the_save) {
+            leave_save(folder.path());
+            std::filesystem::remove(Files(folder.path()).path(game_ini_file));
+        }
+        MenuPlay play(folder.path());
+        play.keys(from_the_save ? "vvz" : ">z");
+        wait_for_curtain(play);
+        play.keys("z");
+        ASSERT_TRUE(play.on<TitleScreen>());
+        play.keys("z");
+        EXPECT_EQ(play.on<NameEntryScreen>(), from_the_save);
+        EXPECT_EQ(play.on<SettingsScreen>(), !from_the_save);
+    }
 }
 
 TEST(SettingsScreen, VeryHighCanOnlyBeLeftAndNonsenseReadsAsTheDefault) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/object.h"
 
 namespace vexmoor {
+
+enum class TitleOption { begin_game, settings };
 
 // The title menu. It opens the first screen, and keeps what the screens share.
 class MenuHandler : public Object {
@@ -13,6 +16,9 @@ public:
 
     std::string name;
     bool namechosen = false;  // an earlier game has fixed the name
+    // The title's cursor outlives its screen, so the settings return to it. None until the title
+    // is first shown, and again once the name entry goes back to it.
+    std::optional<TitleOption> title_option;
 };
 
 // One screen of the title menu. It is set up when it is made and first reads keys in the next

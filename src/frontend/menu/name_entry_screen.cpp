@@ -91,6 +91,7 @@ void NameEntryScreen::confirm() {
     if (!button_) {
         if (name_.size() < longest_name) name_ += letters.at(selectletter_);
     } else if (button_ == Button::back) {
+        menu().title_option.reset();  // the title starts again on "Begin Game"
         change_to<TitleScreen>();
     } else if (button_ == Button::backspace) {
         erase();

@@ -111,7 +111,7 @@ void SettingsScreen::leave() {
     if (has_save(game()) && game().files.exists(game_ini_file)) {
         change_to<ContinueScreen>();
     } else {
-        change_to<TitleScreen>(TitleScreen::Option::settings);
+        change_to<TitleScreen>();
     }
 }
 

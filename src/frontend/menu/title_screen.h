@@ -7,15 +7,12 @@ namespace vexmoor {
 // The key help, for a player who has no save yet.
 class TitleScreen : public MenuScreen {
 public:
-    enum class Option { begin_game, settings };
-
-    explicit TitleScreen(Option option = Option::begin_game) : option_(option) {}
-
+    void create() override;
     void step() override;
     void draw(Canvas& canvas) override;
 
 private:
-    Option option_;
+    TitleOption& option() const { return *menu().title_option; }
 };
 
 }  // namespace vexmoor

@@ -32,7 +32,7 @@ void MenuLogo::draw(Canvas& canvas) {
     draw_self(canvas);
     if (!drawtext_) return;
     canvas.text(fnt_MiniMars, "[Press Z or Enter]", {320, 320},
-                {.color = colors::grey, .scale = 0.9, .halign = Align::centre});
+                {.color = colors::grey, .halign = Align::centre});
 }
 
 }  // namespace vexmoor

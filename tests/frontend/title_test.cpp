@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "core/ini_files.h"
 #include "core/music.h"
@@ -44,6 +45,37 @@ TEST(Logo, StartsOverWhenIdleAndOpensTheMenuFromItsFifthFrame) {
     play.wait(500);
     EXPECT_TRUE(play.world().any<TitleScreen>());
     EXPECT_EQ(play.game().music.file, mus_Menu01.file);
+}
+
+// How wide the grey letters between these two rows of the screen stand.
+int grey_width(const Image& shot, int top, int bottom) {
+    int left = shot.size.width;
+    int right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < shot.size.width; ++x) {
+            if (shot.at(x, y) != colors::grey) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return right + 1 - left;
+}
+
+TEST(Logo, ThePromptAndTheTitlesSmallPrintStandAtTheSmallFontsOwnSize) {
+    Play play;
+    play.wait_until([&] { return play.world().any<MenuLogo>(); });
+    play.wait(100);
+    const Image logo = play.shot();
+    play.press(Key::z);
+    const Image title = play.shot();
+
+    // A text's width counts the gap after its last letter, which shows nothing.
+    const Canvas& canvas = play.game().canvas;
+    constexpr double last_gap = 4;
+    EXPECT_NEAR(grey_width(logo, 315, 345), canvas.text_width(fnt_MiniMars, "[Press Z or Enter]"),
+                last_gap);
+    EXPECT_NEAR(grey_width(title, 450, 480),
+                canvas.text_width(fnt_MiniMars, play.game().build.menu_info), last_gap);
 }
 
 TEST(TitleMenu, AFirstRunNamesThePlayerAndStartsAGame) {

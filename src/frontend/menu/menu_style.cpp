@@ -39,7 +39,7 @@ void draw_button(Canvas& canvas, std::string_view label, Point top_centre, bool 
 
 void draw_small_print(Canvas& canvas, std::string_view text, double alpha) {
     canvas.text(fnt_MiniMars, text, {menu_centre, 458},
-                {.color = colors::grey, .alpha = alpha, .scale = 0.9, .halign = Align::centre});
+                {.color = colors::grey, .alpha = alpha, .halign = Align::centre});
 }
 
 }  // namespace vexmoor

@@ -1,4 +1,5 @@
-# Shared by the scripts: need PACKAGE... installs whichever of them are missing.
+# Shared by the scripts: need PACKAGE... installs whichever of them are missing, as root or by
+# sudo. Without either it names them and fails.
 
 need() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
@@ -12,11 +13,17 @@ need() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
+    local elevate=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Installing them needs root or sudo." >&2
+            return 1
+        fi
+        elevate=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    local root=()
-    [ "$(id -u)" -eq 0 ] || root=(sudo)
-    "${root[@]}" apt-get update -qq
-    "${root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    "${elevate[@]}" apt-get update -qq
+    "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 

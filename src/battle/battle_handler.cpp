@@ -1,5 +1,7 @@
 #include "battle/battle_handler.h"
 
+#include <string>
+
 #include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "assets/sprites/battle.h"
@@ -32,9 +34,12 @@ void BattleHandler::create() {
 void BattleHandler::room_start() {
     if (module_) {
         module_->btlset();
-    } else {
-        world().restart();
+        return;
     }
+    // The game starts over; the log says which set did it, since nothing on screen does.
+    const int set = static_cast<int>(game().battle.battleset);
+    game().log("No enemy module for battle set " + std::to_string(set) + ", restarting the game");
+    world().restart();
 }
 
 void BattleHandler::step() {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/battle_start.h"
@@ -69,9 +74,17 @@ TEST(BattleTransitions, ATextThatTheEntryRemovesDoesNotFreeThePlayer) {
 }
 
 TEST(BattleTransitions, AnUnknownSetRestartsTheGame) {
-    BattlePlay play;
+    std::vector<std::string> progress;
+    BattlePlay play({.progress = [&](std::string_view line) { progress.emplace_back(line); }});
     play.battle(static_cast<BattleSet>(99));
     EXPECT_EQ(play.game().room(), rm_Disclaimer);
+    // The log names the set before the restart, and nothing comes between.
+    const auto entered = std::find(progress.begin(), progress.end(), "Entering rm_Battle");
+    ASSERT_NE(entered, progress.end());
+    EXPECT_EQ(std::vector(entered, progress.end()),
+              (std::vector<std::string>{"Entering rm_Battle",
+                                        "No enemy module for battle set 99, restarting the game",
+                                        "Entering rm_Disclaimer"}));
 }
 
 TEST(BattleTransitions, TheEmptyEncounterChangesNothingButTheMusic) {

@@ -52,6 +52,7 @@ Play::Play(const PlayOptions& options) {
          .seed = options.seed,
          .audio = options.audio,
          .is_phone = options.is_phone,
+         .debug_output = options.progress,
          .error_output = [this](std::string_view line) { warnings_.emplace_back(line); }},
         build);
 }

@@ -42,6 +42,7 @@ struct PlayOptions {
     bool debug_build = false;
     bool is_phone = false;
     AudioDevice* audio = nullptr;
+    Host::Output progress = {};  // the progress log, unheard if empty
 };
 
 // The real game, played by keys and frames with no window, as fast as it goes. It begins in the

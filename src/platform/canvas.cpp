@@ -30,7 +30,7 @@ double share_before(Align align) { return static_cast<int>(align) / 2.0; }
 
 }  // namespace
 
-Canvas::Canvas(const Assets& assets) : assets_(assets), layer_{&screen_, {1, 1}, {}} {}
+Canvas::Canvas(const Assets& assets) : assets_(assets), layer_{&screen_, {1, 1}, {}, false, 1} {}
 
 void Canvas::sprite(Sprite sprite, double frame, Point at, const Style& style) {
     if (!rendering_ || !sprite) return;
@@ -148,14 +148,22 @@ void Canvas::frame_through(Shader shader, std::string sampler, std::vector<Unifo
 
 void Canvas::begin_frame(bool render) { rendering_ = render && renderer_ != nullptr; }
 
+void Canvas::set_density(int density) {
+    density = std::max(density, 1);
+    if (density == density_) return;
+    density_ = density;
+    screen_ = Surface{{screen_size.width * density, screen_size.height * density}, census_};
+    layer_ = {&screen_, {1.0 * density, 1.0 * density}, {}, false, 1.0 * density};
+}
+
 void Canvas::clear_screen() {
     if (rendering_) renderer_->clear(target_of(screen_), colors::black);
 }
 
 void Canvas::use_view(Box view) {
     const Point scale{screen_size.width / view.width(), screen_size.height / view.height()};
-    layer_ = {
-        &screen_, scale, {-whole_pixel(view.left * scale.x), -whole_pixel(view.top * scale.y)}};
+    const Point shift{-whole_pixel(view.left * scale.x), -whole_pixel(view.top * scale.y)};
+    layer_ = {&screen_, scale * density_, shift * density_, false, 1.0 * density_};
 }
 
 void Canvas::use_gui() {
@@ -234,7 +242,10 @@ void Canvas::quad(const Source& source, Corners corners, const Style& style,
     Box reach{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (Point& p : corners) {
         p = Point{p.x * layer_.scale.x, p.y * layer_.scale.y} + layer_.shift;
-        if (on_whole_pixels) p = {whole_pixel(p.x), whole_pixel(p.y)};
+        if (on_whole_pixels) {
+            p = Point{whole_pixel(p.x / layer_.density), whole_pixel(p.y / layer_.density)} *
+                layer_.density;
+        }
         reach = {std::min(reach.left, p.x), std::min(reach.top, p.y), std::max(reach.right, p.x),
                  std::max(reach.bottom, p.y)};
     }

@@ -100,9 +100,14 @@ public:
     // False while nothing is really drawn: work that only feeds the canvas can be skipped.
     bool rendering() const { return rendering_; }
 
+    // Pixels of the screen across one of the picture's. A window that enlarges the picture shows
+    // smooth drawing, such as light, that much finer; sharp pictures look the same at any density.
+    int density() const { return density_; }
+
     // The frame loop's side.
     void attach(Renderer& renderer) { renderer_ = &renderer; }
     void begin_frame(bool render);
+    void set_density(int density);  // between frames
     void clear_screen();
     void use_view(Box view);
     void use_gui();
@@ -117,6 +122,7 @@ private:
         Point scale{1, 1};
         Point shift;
         bool is_gui = false;
+        double density = 1;  // sharp drawing keeps to whole multiples of it
     };
     struct Source {
         const Texture* texture;
@@ -146,6 +152,7 @@ private:
     const Assets& assets_;
     Renderer* renderer_ = nullptr;
     bool rendering_ = false;
+    int density_ = 1;
     std::shared_ptr<char> census_ = std::make_shared<char>();
     Surface screen_{screen_size, census_};
     Image blank_{{1, 1}, {colors::white}};

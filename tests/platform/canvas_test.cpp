@@ -99,5 +99,54 @@ TEST_F(Drawing, SubtractingCutsAHoleInASurface) {
     EXPECT_EQ(canvas.surface_count(), 0);
 }
 
+// How many of the picture's pixels are not of one colour across the screen's pixels that show it.
+int blurred_pixels(const Image& image, int density) {
+    int count = 0;
+    for (int y = 0; y < image.size.height; y += density) {
+        for (int x = 0; x < image.size.width; x += density) {
+            for (int i = 0; i < density * density; ++i) {
+                if (image.at(x + i % density, y + i / density) != image.at(x, y)) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+TEST_F(Drawing, AtTwiceTheDensitySharpDrawingIsOnlyEnlargedAndSmoothDrawingIsFiner) {
+    const auto sharp = [&] {
+        canvas.use_view({100.5, 50.25, 420.5, 290.25});
+        canvas.sprite(square, 0, {110.3, 60.6}, {.xscale = 1.5});
+        canvas.sprite(square, 1, {140.7, 60.2}, {.yscale = 0.5});
+        canvas.text(blocks, "abc", {200.4, 100.6});
+        canvas.rectangle({150.2, 150.7}, {160, 155}, yellow);
+        canvas.use_gui();
+        canvas.sprite(stick, 0, {300, 300}, {.color = yellow});
+    };
+    const auto smooth = [&] {
+        canvas.sprite(square, 0, {100.25, 100.25}, {.xscale = 3.3, .yscale = 3.3, .smooth = true});
+    };
+    const Image plain = drawn(sharp);
+    const Image plain_smooth = drawn(smooth);
+    canvas.set_density(2);
+    const Image fine = drawn(sharp);
+    const Image fine_smooth = drawn(smooth);
+
+    ASSERT_EQ(fine.size, (Size{1280, 960}));
+    int differing = 0;
+    for (int y = 0; y < fine.size.height; ++y) {
+        for (int x = 0; x < fine.size.width; ++x)
+            differing += fine.at(x, y) != plain.at(x / 2, y / 2);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(extent_of(red, plain), (Box{5, 10, 35, 30}));
+    EXPECT_EQ(blurred_pixels(plain_smooth, 1), 0);
+    EXPECT_GT(blurred_pixels(fine_smooth, 2), 20) << "its soft edge";
+    canvas.set_density(1);
+    EXPECT_EQ(drawn(sharp).size, screen_size);
+}
+
 }  // namespace
 }  // namespace platform

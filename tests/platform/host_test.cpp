@@ -55,6 +55,13 @@ TEST(Window, ThePictureKeepsItsShapeAndWholePixels) {
     EXPECT_EQ(picture_area({640, 480}), (Box{0, 0, 640, 480}));
     EXPECT_EQ(picture_area({1920, 1080}), (Box{320, 60, 1600, 1020}));
     EXPECT_EQ(picture_area({320, 480}), (Box{0, 120, 320, 360}));
+    for (const auto& [window, density] : {std::pair{Size{640, 480}, 1},
+                                          {{1279, 960}, 1},
+                                          {{1280, 960}, 2},
+                                          {{1920, 1080}, 2},
+                                          {{320, 480}, 1}}) {
+        EXPECT_EQ(picture_density(window), density) << window.width;
+    }
 }
 
 struct Prompts : testing::Test, Bench {

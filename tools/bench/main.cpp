@@ -26,6 +26,7 @@ public:
     }
     double frame_of(Game& game) {
         game.canvas.attach(display_.renderer());
+        game.canvas.set_density(picture_density(display_.drawable_size()));
         return milliseconds([&] {
             game.run_frame(true);
             show(game.canvas.screen());
@@ -35,6 +36,11 @@ public:
         Samples frames;
         for (int i = 0; i < count; ++i) frames.add(frame_of(game));
         return frames;
+    }
+
+    void resize(Size size) {
+        Window wanted{.size = size};
+        display_.apply(wanted);
     }
 
 private:
@@ -155,6 +161,13 @@ void report_drawing() {
     play.enter(room);
     play.game().links.start_screen_wave(play.game());
     report("that room under the screen wave", screen.frames_of(play.game(), 400));
+
+    Play large;
+    large.new_game();
+    large.enter(room);
+    screen.resize({1280, 960});
+    report("that room in the large window", screen.frames_of(large.game(), 400));
+    screen.resize(screen_size);
     std::printf("%-34s %6.2f ms\n", "longest room change", tour.room_changes.percentile(100));
 
     const double no_dust = dust_frame(screen, 0);

@@ -44,6 +44,8 @@ void SpriggOverworld::leave_if_done_here() {
     if (text_is_open(game()) || !has_said_its_piece(game())) return;
     sink();
     if (game().room() == rm_ruins02 && flag(flag_ruins02_step) == 3) flag(flag_ruins02_step) = 3.1;
+    // In the infirmary it keeps the picture it is given from now on, whichever way it faces.
+    if (game().room() == rm_ruins04) customsprite = true;
 }
 
 void SpriggOverworld::animation_end() {

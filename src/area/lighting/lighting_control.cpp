@@ -33,22 +33,32 @@ double LightingControl::parallax_light() const {
     return 0.05 - 0.1 * (view.box().centre().x - room_width / 2.0);
 }
 
-// A layer finer than the screen would show nothing more, at four times the cost.
+// Finer with the quality, and half as fine on the title menu, whose view is twice as wide. A layer
+// finer than the screen would show nothing more, at four times the cost.
+double LightingControl::wanted_surfscale(const Canvas& canvas) const {
+    const Quality quality = game().settings.quality;
+    const double by_quality = quality == Quality::low ? 1 : quality == Quality::mid ? 2 : 4;
+    const double menu_check = game().room() == rm_Menu ? 2 : 1;
+    const double seen = 1.0 * canvas.density() * screen_size.width / world().view.size.width;
+    return std::min(by_quality / menu_check, seen);
+}
+
 void LightingControl::fit_layer(Canvas& canvas) {
-    const int grain = game().settings.quality == Quality::low ? 2 : 1;
-    const Size wanted{screen_size.width / grain, screen_size.height / grain};
+    surfscale_ = wanted_surfscale(canvas);
+    const Size view = world().view.size;
+    const Size wanted{static_cast<int>(std::lround(view.width * surfscale_)),
+                      static_cast<int>(std::lround(view.height * surfscale_))};
     if (!surf_ || surf_->size() != wanted) surf_ = canvas.make_surface(wanted);
 }
 
 void LightingControl::lay_darkness(Canvas& canvas, const std::vector<LightCut>& cuts) {
     const View& view = world().view;
-    const double surfscale = 1.0 * surf_->size().width / view.size.width;
     canvas.draw_on(*surf_, colors::black, [&] {
         for (const LightCut& cut : cuts) {
-            canvas.sprite(cut.mask, 0, (cut.at - view.corner()) * surfscale,
+            canvas.sprite(cut.mask, 0, (cut.at - view.corner()) * surfscale_,
                           {.alpha = cut.strength,
-                           .xscale = cut.size * surfscale,
-                           .yscale = cut.size * surfscale,
+                           .xscale = cut.size * surfscale_,
+                           .yscale = cut.size * surfscale_,
                            .angle = cut.angle,
                            .blend = Blend::subtract,
                            .smooth = true});

@@ -16,13 +16,17 @@ public:
     void step() override;
     void draw(Canvas& canvas) override;
 
+    double surfscale() const { return surfscale_; }  // as last drawn
+
 private:
     double parallax_light() const;
+    double wanted_surfscale(const Canvas& canvas) const;
     void fit_layer(Canvas& canvas);
     void lay_darkness(Canvas& canvas, const std::vector<LightCut>& cuts);
 
     // Covers only the view, so its cost does not grow with the room.
     std::optional<Surface> surf_;
+    double surfscale_ = 1;  // layer pixels to a room pixel
 };
 
 }  // namespace vexmoor

@@ -34,7 +34,7 @@ void PushableRock::step() {
 bool PushableRock::has_room(Facing way) const {
     const Point next = unit_vector(way) * cell;
     return !blocked_.at(static_cast<int>(way)) && touching<RockPathCollision>(next) != nullptr &&
-           touching<Obstacle>(next) == nullptr && touching<CollisionMask>(next) == nullptr;
+           touching<PushableRock>(next) == nullptr && touching<CollisionMask>(next) == nullptr;
 }
 
 void PushableRock::look_for_push() {

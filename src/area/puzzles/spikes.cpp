@@ -28,13 +28,16 @@ OverworldSpikes::OverworldSpikes() {
     depth = floor_depth;
 }
 
+void OverworldWallSpikes::step() {
+    overworld_depth();
+    Spikes::step();
+}
+
 void OverworldWallSpikes::rest(bool raised) {
     Spikes::rest(raised);
     sprite = spr_OverworldSpikeWall_Idle;
     image_speed = 0;
-    // An empty socket must not cover the feet of whoever walks over it.
-    depth = floor_depth;
-    if (raised) overworld_depth();
+    overworld_depth();
 }
 
 void OverworldWallSpikes::turn(bool raised) {
@@ -46,7 +49,6 @@ void OverworldWallSpikes::start_moving() {
     sprite = solid ? spr_OverworldSpikeWall_UpperAnimation : spr_OverworldSpikeWall_LowerAnimation;
     image_index = 0;
     image_speed = 0.5;
-    overworld_depth();
 }
 
 // An alarm of less than a frame would never fire, and leave a wall near the top standing.

@@ -39,6 +39,7 @@ public:
 class OverworldWallSpikes : public Spikes {
 public:
     void create() override { rest(true); }
+    void step() override;
     void animation_end() override { rest(solid); }
 
 protected:

@@ -185,10 +185,14 @@ void Display::apply(Window& wanted) {
 }
 
 void Display::present(const Texture* frame) {
+    renderer_->show(frame, drawable_size());
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Size Display::drawable_size() const {
     Size size;
     SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
-    renderer_->show(frame, size);
-    SDL_GL_SwapWindow(window_.get());
+    return size;
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
     bool poll_events(Input& input);
     void apply(Window& wanted);
     void present(const Texture* frame);
+    Size drawable_size() const;  // in the screen's own pixels
 
 private:
     struct Video {

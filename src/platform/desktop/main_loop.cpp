@@ -10,6 +10,7 @@ void run_main_loop(Engine& engine, Display& display) {
     engine.canvas.attach(display.renderer());
     FramePacer pacer(FramePacer::Clock::now());
     while (!engine.world.ended() && display.poll_events(engine.input)) {
+        engine.canvas.set_density(picture_density(display.drawable_size()));
         engine.run_frame(true);
         display.apply(engine.window);
         display.present(engine.canvas.screen());

@@ -76,6 +76,29 @@ TEST(Flower, RisesThroughItsOwnLinesAndSinksOnlyAfterThem) {
     play.wait_until([&] { return play.find<SpriggOverworld>() == nullptr; }, 25);
 }
 
+TEST(Flower, SinksOnceItsRoomIsDoneAndInTheInfirmaryKeepsItsPicture) {
+    struct Case {
+        Room room;
+        NumberFlag entry;
+        double value;
+        bool sinks;
+    };
+    for (const Case one : {Case{rm_ruins04, flag_ghost_step, 1, true},
+                           {rm_ruins04, flag_ghost_step, 2, false},
+                           {rm_ruins05, flag_first_battle, 6, true},
+                           {rm_ruins07, flag_ruins07_step, 2, true}}) {
+        SCOPED_TRACE(name_of(one.room));
+        StoryPlay play;
+        play.stage({{"SpriggOverworld", {200, 100}}}, {100, 100}, one.room);
+        play.flag(flag_infirmary_step) = 3;
+        play.flag(one.entry) = one.value;
+        play.wait();
+        const auto& flower = *play.find<SpriggOverworld>();
+        EXPECT_EQ(flower.destroyself(), one.sinks);
+        EXPECT_EQ(flower.customsprite, one.sinks && one.room == rm_ruins04);
+    }
+}
+
 TEST(Caretaker, FacesAlongHerPathAndFadesAtTheExit) {
     StoryPlay play;
     play.stage({marker("NextRoom", {500, 250, 600, 300})});

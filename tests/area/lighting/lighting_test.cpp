@@ -60,20 +60,86 @@ TEST(Lighting, LampsCutTheSameHolesAtEveryQualityInAScrolledView) {
                 steady_lamp("LightEmitter", {320, 380}, 1, 0.5),
                 steady_lamp("LightEmitter", {320, 380}, 1, 0.5), shaft},
                0.8, {421, 333});
-    for (const Quality quality : {Quality::low, Quality::mid, Quality::high, Quality::very_high}) {
-        SCOPED_TRACE(name_of(quality));
-        play.game().settings.quality = quality;
-        const Image shot = play.shot();
-        EXPECT_NEAR(darkness_at(play, shot, {320, 260}), 0, 0.01);
-        EXPECT_NEAR(darkness_at(play, shot, {339, 260}), 0.4, 0.15) << "halfway down its edge";
-        EXPECT_NEAR(darkness_at(play, shot, {354, 260}), 0.8, 0.01);
-        EXPECT_NEAR(darkness_at(play, shot, {320, 380}), 0.2, 0.01) << "two halves leave a quarter";
-        EXPECT_LT(darkness_at(play, shot, {520, 320}), 0.5) << "up the shaft";
-        EXPECT_NEAR(darkness_at(play, shot, {520, 240}), 0.8, 0.01) << "above it";
-        EXPECT_EQ(play.game().canvas.surface_count(), 1);
+    for (const int density : {1, 2}) {
+        play.game().canvas.set_density(density);
+        for (const Quality quality :
+             {Quality::low, Quality::mid, Quality::high, Quality::very_high}) {
+            SCOPED_TRACE(std::string(name_of(quality)) + " at " + std::to_string(density));
+            play.game().settings.quality = quality;
+            const Image shot = play.shot();
+            EXPECT_NEAR(darkness_at(play, shot, {320, 260}), 0, 0.01);
+            EXPECT_NEAR(darkness_at(play, shot, {339, 260}), 0.4, 0.15) << "halfway down its edge";
+            EXPECT_NEAR(darkness_at(play, shot, {354, 260}), 0.8, 0.01);
+            EXPECT_NEAR(darkness_at(play, shot, {320, 380}), 0.2, 0.01) << "two halves: a quarter";
+            EXPECT_LT(darkness_at(play, shot, {520, 320}), 0.5) << "up the shaft";
+            EXPECT_NEAR(darkness_at(play, shot, {520, 240}), 0.8, 0.01) << "above it";
+            EXPECT_EQ(play.game().canvas.surface_count(), 1);
+        }
     }
     play.stage({});
     EXPECT_EQ(play.game().canvas.surface_count(), 0);
+}
+
+TEST(Lighting, TheLayerIsAsFineAsTheQualityAsksWhereverTheWindowCanShowIt) {
+    struct Case {
+        Quality quality;
+        std::array<double, 2> map;   // in the small window, and the large
+        std::array<double, 2> menu;  // on the title menu, whose view is twice as wide
+    };
+    const std::vector<Case> cases{{Quality::low, {1, 1}, {0.5, 0.5}},
+                                  {Quality::mid, {2, 2}, {1, 1}},
+                                  {Quality::high, {2, 4}, {1, 2}},
+                                  {Quality::very_high, {2, 4}, {1, 2}}};
+    for (const bool on_menu : {false, true}) {
+        Play play;
+        if (on_menu) {
+            play.enter(rm_Menu);
+            play.world().spawn<LightingControl>();
+        } else {
+            stage_dark(play, {}, 0.8, {100, 100});
+        }
+        for (const Case& one : cases) {
+            for (const int density : {1, 2}) {
+                SCOPED_TRACE(std::string(name_of(one.quality)) + " at " + std::to_string(density));
+                play.game().settings.quality = one.quality;
+                play.game().canvas.set_density(density);
+                play.shot();
+                const auto& expected = on_menu ? one.menu : one.map;
+                EXPECT_EQ(play.world().find<LightingControl>()->surfscale(),
+                          expected.at(density - 1));
+            }
+        }
+    }
+}
+
+TEST(Lighting, InTheLargeWindowHighShowsFinerEdgesThanMid) {
+    // Changes of shade between the two halves of one of the small window's pixels.
+    const auto fine_steps = [](const Image& shot) {
+        int steps = 0;
+        for (int y = 0; y < shot.size.height; ++y) {
+            for (int x = 1; x < shot.size.width; x += 2)
+                steps += shot.at(x, y) != shot.at(x - 1, y);
+        }
+        return steps;
+    };
+    Play play;
+    play.game().canvas.set_density(2);
+    stage_dark(play, {steady_lamp("LightEmitter", {320, 260}, 2, 1)}, 0.8, {421, 333});
+    for (const auto& [quality, finer] : {std::pair{Quality::low, false},
+                                         {Quality::mid, false},
+                                         {Quality::high, true},
+                                         {Quality::very_high, true}}) {
+        SCOPED_TRACE(name_of(quality));
+        play.game().settings.quality = quality;
+        const Image shot = play.shot();
+        ASSERT_EQ(shot.size, (Size{1280, 960}));
+        EXPECT_NEAR(darkness_at(play, shot, {320, 260}), 0, 0.01);
+        if (finer) {
+            EXPECT_GT(fine_steps(shot), 100);
+        } else {
+            EXPECT_EQ(fine_steps(shot), 0);
+        }
+    }
 }
 
 TEST(Lighting, TheTitleRoomIsDarkenedTwiceTheSecondTimeAroundWiderLamps) {

@@ -50,6 +50,19 @@ TEST(Spikes, FollowTheirEntryUnlessLocked) {
     }
 }
 
+TEST(Spikes, AWallSortsByItsPlaceRaisedOrLowered) {
+    Play play;
+    for (const double value : {0, 1}) {
+        play.stage({spikes("OverworldWallSpikes", {130, 100})}, {100, 95});
+        play.flag(entry) = value;
+        play.wait(40);
+        const auto& wall = *play.world().find<Spikes>();
+        EXPECT_EQ(wall.solid, value == 0);
+        EXPECT_EQ(wall.depth, -1000) << "over the feet of a player who stands higher";
+        EXPECT_LT(wall.depth, play.player().depth);
+    }
+}
+
 TEST(Spikes, RisingAllAroundThePlayerLetHimOutButNotBackIn) {
     std::vector<Placement> field;
     for (const double x : {70, 90, 110}) {

@@ -53,6 +53,18 @@ TEST(Rocks, StayPutWhenTheWayIsBarred) {
     }
 }
 
+TEST(Rocks, OnlyRocksAndWallsBarTheWay) {
+    const Point next = rock_at + Point{20, 0};
+    const Properties raised{{"flagnum", 1.0 * flag_spikewall_lowered.index}, {"numvar", 1.0}};
+    Play play;
+    for (const char* kind : {"OverworldSpikes", "OverworldWallSpikes", "TempleRockPuzzle02"}) {
+        play.stage({{"PushableRock", rock_at}, {kind, next, {}, raised}, path_cell(next)},
+                   {180, 200});
+        play.hold_for(Key::right, 12);
+        EXPECT_EQ(play.world().find<PushableRock>()->position(), next) << kind;
+    }
+}
+
 TEST(Rocks, TheRockRoomCanBeCrossedBothWays) {
     struct Leg {
         Facing way;

@@ -23,8 +23,10 @@ void ButtonBlow::step() {
     if (age_ >= slash_length) aftermath();
 }
 
+// The slash stays on its last frame for as long as the scene lasts.
 void ButtonBlow::draw_end(Canvas& canvas) {
-    if (age_ < slash_length) canvas.sprite(spr_AttackEnemy, age_ / 5.0, battle().enemy.hitboxloc);
+    const int last_frame = engine().assets[spr_AttackEnemy].frames - 1;
+    canvas.sprite(spr_AttackEnemy, std::min(age_ / 5, last_frame), battle().enemy.hitboxloc);
 }
 
 }  // namespace vexmoor

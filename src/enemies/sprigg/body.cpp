@@ -30,7 +30,8 @@ void SpriggBody::step() {
         sprite = spr_SpriggBodyDeath;
         image_index = 0;
     }
-    if (sprite != spr_SpriggBodyDeath && !text_is_open(game())) image_index = 0;
+    // The mouth closes when it stops talking, and so does a dying flower's first frame.
+    if (frame() == 1 && !text_is_open(game())) image_index = 0;
     const auto* spare = world().find<SpareButtonBB>();
     if (spare != nullptr && spare->is_touched()) sprite = spr_SpriggBodyMain;
 }
@@ -59,7 +60,8 @@ void SpriggKill::land() { battle().enemy.enemyshake = true; }
 void SpriggKill::aftermath() {
     if (battle().enemy.enemyshake) return;
     if (++timer_ == 1) world().destroy_all<Textbox>();
-    if (auto* body = world().find<SpriggBody>()) body->image_index = std::min(timer_ / 20, 3);
+    auto* body = world().find<SpriggBody>();
+    if (body != nullptr && timer_ % 20 == 0 && timer_ <= 60) body->image_index = timer_ / 20;
     if (timer_ == 120) leave_battle(game());
 }
 

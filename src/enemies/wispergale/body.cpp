@@ -2,6 +2,7 @@
 
 #include "assets/sprites/wispergale.h"
 #include "battle/heart.h"
+#include "battle/timing_bar.h"
 #include "battle/transitions.h"
 
 namespace vexmoor {
@@ -29,6 +30,7 @@ void WispergaleBody::animation_end() {
 
 // In his own turn he finishes the bob that he is in, and keeps still.
 void WispergaleBody::step() {
+    wait_out_blow();
     if (hover_phase_ == 0 && (battle().turn.attackstart || !intro_complete_)) {
         still_for_ = hover_delay;
     } else if (still_for_ > 0) {
@@ -36,6 +38,20 @@ void WispergaleBody::step() {
     } else {
         hover();
     }
+}
+
+// He does not shake: his turn follows a while after a blow. The bar is still fading as that turn
+// begins, so he answers it once more the same while later.
+void WispergaleBody::wait_out_blow() {
+    const auto* bar = world().find<HitboxBattleHandler>();
+    if (bar != nullptr && bar->pressed() && !answer_blow_.is_set()) answer_blow_.set(60);
+}
+
+// Once his last turn is over, that second answer is a turn of its own, with no reply to wait for.
+void WispergaleBody::answer_blow() const {
+    Turn& turn = battle().turn;
+    if (!turn.attackstart && turn.action == Action::none) turn.attackexception = true;
+    turn.attackstart = true;
 }
 
 void WispergaleBody::hover() {

@@ -20,9 +20,10 @@ public:
     void draw_gui_end(Canvas& canvas) override;
 
     void show(Sprite face, int frame = 0);
-    void take_blow() { answer_blow_.set(60); }  // he does not shake; his turn just follows
 
 private:
+    void wait_out_blow();
+    void answer_blow() const;
     void hover();
 
     bool intro_complete_ = false;
@@ -30,7 +31,7 @@ private:
     int hover_phase_ = 0;
     double y_spd_ = 0;
     Alarm unfurl_{*this, [this] { image_speed = 0.45; }};
-    Alarm answer_blow_{*this, [this] { battle().turn.attackstart = true; }};
+    Alarm answer_blow_{*this, [this] { answer_blow(); }};
 };
 
 // The blow that he dared the player to strike, and his last speech.

@@ -69,10 +69,6 @@ void Wispergale::let_rocks_fall() {
     battle.endpointer = after_the_rocks;
 }
 
-void Wispergale::struck(int /*damage*/) {
-    if (WispergaleBody* body = body_.get()) body->take_blow();
-}
-
 void Wispergale::btlatt() {
     if (must_react()) react(turn.action);
     switch (turn.attackchoice) {

@@ -21,7 +21,6 @@ public:
     void btlstep() override;
     void btlatt() override;
     void btldraw(Canvas& canvas) override;
-    void struck(int damage) override;
     Point bubble_anchor(int enemy_slot) const override;
 
 private:

@@ -11,6 +11,7 @@
 #include "enemies/wispergale/body.h"
 #include "enemies/wispergale/stagecraft.h"
 #include "support/battle_play.h"
+#include "support/slash_shot.h"
 
 namespace vexmoor {
 namespace {
@@ -170,22 +171,65 @@ TEST(Wispergale, AMarkedLaneCanBeLeftAfterAQuarterOfASecond) {
     EXPECT_GT(escapes, 4);
 }
 
-TEST(Wispergale, TheCurtainCutsHisTurnShortAndNoOtherStartsUnderTheMenu) {
+// A blow is answered 60 frames after it lands and again 60 frames into his turn, while the bar
+// still fades. Only a turn that the curtain has cut short by then is followed by another.
+TEST(Wispergale, TheCurtainCutsHisTurnShortAndTheBlowThenBringsOnAnotherThatEndsToo) {
+    for (const bool rushes : {true, false}) {
+        SCOPED_TRACE(rushes ? "rushes into the curtain" : "keeps still");
+        Ghost play;
+        play.with_pattern(Wispergale::drips, [&] { play.strike(); });
+        const auto into_turn = [&, began = play.world().frame() - 1] {
+            return play.world().frame() - began;
+        };
+        if (rushes) {
+            play.hold(Key::x);
+            play.skip_replies();
+            play.release(Key::x);
+            play.hold(Key::up);
+            play.wait_until([&] {
+                play.world().destroy_all<WispergaleEctoplasmDrip>();
+                return !play.turn().attackstart;
+            });
+            play.release(Key::up);
+            EXPECT_LT(play.turn().attacktimer, 40);
+            EXPECT_EQ(play.stats().hp, 15);
+            ASSERT_LT(into_turn(), 60);
+            play.wait_until([&] { return play.turn().attackstart; });
+            EXPECT_EQ(into_turn(), 60);
+        }
+        play.sit_out_turn();
+        EXPECT_EQ(play.handler().menu.level(), CommandMenu::Level::buttons);
+        play.wait(120);
+        EXPECT_FALSE(play.turn().attackstart);
+        EXPECT_EQ(play.turn().attackcount, rushes ? 3 : 2);
+    }
+}
+
+TEST(Wispergale, TheSlashOfTheDaredBlowStaysOnItsLastFrameUntilHisLastSpeechIsOver) {
+    constexpr int last_slash_frame = 5;
     Ghost play;
-    play.with_pattern(Wispergale::drips, [&] { play.strike(); });
-    play.hold(Key::x);
+    for (int blow = 0; blow < 4; ++blow) {
+        play.strike();
+        play.sit_out_turn();
+    }
+    play.strike();
     play.skip_replies();
-    play.release(Key::x);
-    play.hold(Key::up);
-    play.wait_until([&] {
-        play.world().destroy_all<WispergaleEctoplasmDrip>();
-        return !play.turn().attackstart;
-    });
-    EXPECT_LT(play.turn().attacktimer, 40);
-    EXPECT_EQ(play.stats().hp, 15);
-    play.wait(120);
-    EXPECT_FALSE(play.turn().attackstart);
-    EXPECT_EQ(play.turn().attackcount, 2);
+    play.wait(20);
+    play.hold(Key::z);
+    play.wait_until([&] { return play.world().any<WisperHurt>(); });
+    play.release(Key::z);
+    for (int age = 1; age <= 75; ++age) {
+        if (age % 25 != 2 && age != 75) {
+            play.wait();
+            continue;
+        }
+        const Image shot = play.shot();
+        EXPECT_TRUE(shows_slash(play.handler(), shot, std::min(age / 5, last_slash_frame))) << age;
+    }
+    ASSERT_EQ(play.handler().pointer, 39);
+    play.read_text();
+    play.wait_until([&] { return !play.world().any<WisperHurt>(); });
+    EXPECT_FALSE(shows_slash(play.handler(), play.shot(), last_slash_frame));
 }
 
 TEST(Wispergale, TheKnivesKillAHeartThatKeepsStillAndMissOneThatStepsAside) {

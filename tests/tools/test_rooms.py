@@ -73,6 +73,10 @@ class RoomCompiler(unittest.TestCase):
             (HALL + "NextRoomSpot 70 100", "in a wall"), ("A 0 0", "needs a plan"),
             (HALL + "CollisionMask 80 100 20 20\nNextRoomSpot 90 100", "in a wall"),
             (HALL + "NextRoom 150 100 30 20\nPreviousRoomSpot 135 100", "of an exit"),
+            (HALL + "GotoRoom 150 100 30 20 goto_room=31", "goto_room that is a room, not 31"),
+            (HALL + "door GotoRoom 80 60 goto_room=room", "goto_room that is a room, not room"),
+            (HALL + "door GotoRoom 80 60", "goto_room that is a room, not nothing"),
+            (HALL + "GotoRoomSpot 90 110 prev_room=-1", "prev_room that is a room, not -1"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
                 compiled(text)

@@ -1,7 +1,10 @@
 """Write a room as a Tiled map, a tile row or an object to a line."""
 import json
+import re
+from functools import cache
 from itertools import count
 
+from pixels import ROOT
 from .autotile import autotile
 from .collision import solids
 from .plan import TILE
@@ -13,6 +16,7 @@ FEET = (-7, 5, 14, 10)  # the player's box, from his position
 ARRIVALS = ("NextRoomSpot", "PreviousRoomSpot", "GotoRoomSpot")
 EXITS = ("NextRoom", "PreviousRoom", "GotoRoom")
 EXIT_CLEARANCE = 15
+ROOM_SETTINGS = {"GotoRoom": "goto_room", "GotoRoomSpot": "prev_room"}
 
 
 def properties(settings):
@@ -54,10 +58,27 @@ def check_arrivals(instances, walls):
             raise ValueError(f"the {spot.kind} at {spot.place} is within {EXIT_CLEARANCE} px of an exit")
 
 
+@cache
+def room_numbers():
+    """The numbers that doors and saves give the rooms, as the game declares them."""
+    declared = (ROOT / "src/core/rooms.h").read_text()
+    return frozenset(int(number) for number in re.findall(r"^\s*rm_\w+ = (\d+),", declared, re.MULTILINE))
+
+
+def check_room_numbers(instances):
+    """A door to a room that is not there ends the game as the player walks through it."""
+    for thing in instances:
+        key = ROOM_SETTINGS.get(thing.kind)
+        if key and thing.settings.get(key) not in room_numbers():
+            given = thing.settings.get(key, "nothing")
+            raise ValueError(f"the {thing.kind} at {thing.place} needs a {key} that is a room, not {given}")
+
+
 def build_map(room, tiles):
     walls = [Thing(kind, box) for kind, box in (solids(room.plan, room.openings) if room.plan else [])]
     walls += [Thing("CollisionMask", box) for box in room.footprints]
     check_arrivals(room.instances, walls)
+    check_room_numbers(room.instances)
     layers, numbers = tile_layers(room.plan, tiles) if room.plan else [], count(1)
     groups = {"walls": walls, "scenery": room.scenery, "instances": room.instances, "paths": room.paths}
     layers += [{"type": "objectgroup", "name": name, **LAYER, "draworder": "index",

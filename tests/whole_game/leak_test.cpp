@@ -43,7 +43,8 @@ public:
     }
 
     Snapshot take() const {
-        Snapshot snapshot{.surfaces = play_.game().canvas.surface_count(),
+        Snapshot snapshot{.instances = {},
+                          .surfaces = play_.game().canvas.surface_count(),
                           .streams = play_.game().audio.open_streams()};
         for (Instance* one : play_.world().all<Instance>()) {
             ++snapshot.instances[{kind_name(typeid(*one)), one->persistent}];
@@ -52,7 +53,7 @@ public:
     }
 
     Count what_can_leak(const Snapshot& snapshot) const {
-        Count count{.surfaces = snapshot.surfaces, .streams = snapshot.streams};
+        Count count{.instances = {}, .surfaces = snapshot.surfaces, .streams = snapshot.streams};
         for (const auto& [sort, number] : snapshot.instances) {
             const auto& [name, persistent] = sort;
             if (persistent || made_.contains(name)) count.instances[name] += number;

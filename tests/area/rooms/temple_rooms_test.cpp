@@ -6,6 +6,7 @@
 #include "area/rooms/hidden_room.h"
 #include "area/rooms/room_rules.h"
 #include "core/ini_files.h"
+#include "core/keys.h"
 #include "overworld/encounters.h"
 
 namespace vexmoor {
@@ -68,6 +69,45 @@ TEST(TempleRooms, SetTheFoesAndTheirOdds) {
     EXPECT_NEAR(handler.EncounterChance, 1300, 50);
     EXPECT_EQ(handler.EnemyEncounter,
               (std::vector{BattleSet::hopscot, BattleSet::gelloop, BattleSet::flittern}));
+}
+
+// The stone paths lead from door to door past the lamps, posts and logs that stand beside them. A
+// child held to the middle of one walks it to its end without catching on any of them.
+TEST(TempleRooms, EachPathIsWalkedAlongItsMiddleWithoutCatching) {
+    struct Case {
+        const char* what;
+        Room room;
+        Point from;
+        Facing way;
+        Point to;
+    };
+    StoryPlay play;
+    play.flag(flag_flower_intro) = 4;  // no opening scene stops him
+    for (const Case& path : std::initializer_list<Case>{
+             {"over the culvert", rm_RuinsIntro, {167, 190}, Facing::right, {553, 190}},
+             {"up between the lamps to the door", rm_RuinsIntro, {540, 205}, Facing::up, {540, 68}},
+             {"over the bridge to the door", rm_SpriggRoom, {160, 316}, Facing::up, {160, 48}},
+             {"between the posts to the fountain", rm_ruins01, {220, 296}, Facing::up, {220, 185}},
+             {"from the fountain to the door", rm_ruins01, {220, 126}, Facing::up, {220, 48}},
+         }) {
+        play.enter(path.room, path.from);
+        const Point way = unit_vector(path.way);
+        const auto still_to_go = [&] {
+            const Point left = path.to - play.player().position();
+            return left.x * way.x + left.y * way.y;
+        };
+        play.hold(arrow_key(path.way));
+        for (double left = still_to_go(); left > 0; left = still_to_go()) {
+            play.wait();
+            if (still_to_go() >= left) break;  // a frame without a step forward
+        }
+        play.release(arrow_key(path.way));
+        const Point at = play.player().position();
+        const Point off = at - path.to;
+        EXPECT_LE(still_to_go(), 0)
+            << name_of(path.room) << ", " << path.what << ": caught at " << at.x << ", " << at.y;
+        EXPECT_EQ(off.x * way.y - off.y * way.x, 0) << name_of(path.room) << ", " << path.what;
+    }
 }
 
 TEST(HiddenRoom, PinsThePlayerOnTheFirstVisitAndEndsTheGameOnAnyOther) {

@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/assets.h"
@@ -87,11 +88,38 @@ void Audio::stop(Stream stream) {
     if (piece->output) piece->output->stop();
 }
 
+void Audio::Music::apply_gain(double value) {
+    gain = std::clamp(value, 0.0, 1.0);
+    if (output) output->set_gain(gain);
+}
+
+void Audio::Music::run_fade(double seconds) {
+    if (fade_left <= 0) return;
+    if (seconds >= fade_left) {
+        fade_left = 0;
+        apply_gain(fade_to);
+        return;
+    }
+    apply_gain(gain + (fade_to - gain) * seconds / fade_left);
+    fade_left -= seconds;
+}
+
 void Audio::set_gain(Stream stream, double gain) {
     Music* piece = music(stream);
     if (piece == nullptr) return;
-    piece->gain = std::clamp(gain, 0.0, 1.0);
-    if (piece->output) piece->output->set_gain(piece->gain);
+    piece->fade_left = 0;
+    piece->apply_gain(gain);
+}
+
+void Audio::fade_gain(Stream stream, double gain, double seconds) {
+    Music* piece = music(stream);
+    if (piece == nullptr) return;
+    if (seconds <= 0) {
+        set_gain(stream, gain);
+        return;
+    }
+    piece->fade_to = std::clamp(gain, 0.0, 1.0);
+    piece->fade_left = seconds;
 }
 
 bool Audio::is_playing(Stream stream) const {
@@ -130,6 +158,7 @@ void Audio::advance(double seconds) {
     now_ += seconds;
     for (auto& [stream, piece] : streams_) {
         if (!piece.paused) piece.remaining -= seconds;
+        piece.run_fade(seconds);
         if (piece.output) piece.output->feed();
     }
 }

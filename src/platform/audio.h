@@ -37,7 +37,9 @@ public:
     void resume(Stream stream) { set_paused(stream, false); }
     void stop(Stream stream);
     void release(Stream stream) { streams_.erase(stream); }
-    void set_gain(Stream stream, double gain);
+    void set_gain(Stream stream, double gain);  // at once, and ends a fade
+    // In a straight line over that time, as the frames pass.
+    void fade_gain(Stream stream, double gain, double seconds);
     bool is_playing(Stream stream) const;
     double gain(Stream stream) const;
     std::string_view file(Stream stream) const;
@@ -63,8 +65,13 @@ private:
         double length = 0;
         double remaining = 0;
         double gain = 1;
+        double fade_to = 1;
+        double fade_left = 0;  // seconds
         bool paused = false;
         std::unique_ptr<DeviceStream> output;
+
+        void apply_gain(double value);
+        void run_fade(double seconds);
     };
 
     Effect& effect(Sound sound);

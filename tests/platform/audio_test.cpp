@@ -17,6 +17,27 @@ TEST(Audio, ASoundLastsItsLengthOverItsPitchWithNoDevice) {
     }
 }
 
+// The tree's music is let go this way, and then held at a level of the scene's own.
+TEST(Audio, AGainFadeFollowsTheClockUntilAGainIsSet) {
+    Bench bench;
+    Audio& audio = bench.engine.audio;
+    const Stream stream = audio.open_stream("music/a_quiet_piece.ogg");
+    audio.fade_gain(stream, 0, 0.24);
+    EXPECT_EQ(audio.gain(stream), 1);
+    bench.run(3);  // a tenth of a second
+    EXPECT_NEAR(audio.gain(stream), 1 - 0.1 / 0.24, 1e-9);
+    bench.run(5);
+    EXPECT_EQ(audio.gain(stream), 0);
+
+    audio.set_gain(stream, 1);
+    audio.fade_gain(stream, 0.5, 1);
+    bench.run(15);
+    EXPECT_NEAR(audio.gain(stream), 0.75, 1e-9);
+    audio.set_gain(stream, 0.9);
+    bench.run(30);
+    EXPECT_EQ(audio.gain(stream), 0.9);
+}
+
 using Samples = std::vector<float>;
 constexpr int rate = OpenAlDevice::loopback_rate;
 

@@ -89,6 +89,11 @@ void SpriggOverworld::pose(Sprite picture) {
     image_index = 0;
 }
 
+void SpriggOverworld::animate(Sprite picture) {
+    sprite = picture;
+    image_speed = burrowing_animation;
+}
+
 SpriggOverworld& raise_flower(Game& game, Point at, Facing way) {
     auto& flower = game.world.spawn<SpriggOverworld>(at);
     flower.rise(way);

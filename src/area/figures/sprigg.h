@@ -19,6 +19,8 @@ public:
     void sink(Facing way = Facing::down);
     // Shows this picture whichever way it faces, until `customsprite` is cleared.
     void pose(Sprite picture);
+    // Plays this picture at the pace of its burrowing, from the frame it is on.
+    void animate(Sprite picture);
 
     bool raise() const { return state_ == State::rising; }
     bool destroyself() const { return state_ == State::sinking; }

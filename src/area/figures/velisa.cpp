@@ -63,6 +63,7 @@ void VelisaOverworld::follow_path() {
     if (!on_path()) return;
     if (path_position() == 0) ++image_index;  // she sets off with a step
     image_speed = image_spd;
+    if (direction_control) return;
     for (const Facing way : all_facings) {
         if (direction_of(unit_vector(way)) == motion.direction()) turn_for_good(way);
     }

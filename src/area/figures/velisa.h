@@ -30,7 +30,8 @@ public:
     void lunge() override;
     void grab_player() override;
 
-    double image_spd = 0.15;  // of her steps on a path
+    double image_spd = 0.15;         // of her steps on a path
+    bool direction_control = false;  // a scene holds her facing while she walks
     bool sprite_override = false;
     bool snapped = false;          // she is no longer herself
     bool textbox_control = false;  // she pins every text box to one side

@@ -37,7 +37,10 @@ void dummy_verdict(const Placed& it) {
     if (it.flag(flag_dummy_rating) == 3) it.as<TriggerActivate>().set_trigger(9);
 }
 
-void head_text(const Placed& it) { it.remove_if(!dummy_is_broken(it)); }
+void head_text(const Placed& it) {
+    if (dummy_is_broken(it)) it.as<Readable>().pointer = 14.2;
+    it.remove_if(ward_step(it) < 6);
+}
 
 void dummy_text(const Placed& it) {
     const double step = ward_step(it);

@@ -67,7 +67,8 @@ void first_round(Scene& scene) {
 void the_empty_bag(Scene& scene) {
     if (scene.flag(flag_ghost_step) != 3 || !flower_lives(scene.game)) return;
     scene.hold_player();
-    scene.flower_rises({590, 230});
+    // Its pictures are the scene's alone, from the moment it comes up.
+    if (scene.flower() == nullptr) raise_flower(scene.game, {590, 230}).customsprite = true;
     scene.count();
     if (scene.say_at(30, 26)) scene.flower_poses(spr_SpriggMainOverworldRight);
     if (scene.at(50)) scene.flower_poses(spr_SpriggMainOverworldLeft);

@@ -5,6 +5,7 @@
 #include "area/scenes/scene_table.h"
 #include "assets/paths.h"
 #include "assets/sounds.h"
+#include "assets/sprites/figures.h"
 
 namespace vexmoor {
 
@@ -52,18 +53,26 @@ void she_comes_apart(const Scene& scene, VelisaOverworld& caretaker) {
     if (scene.at(285)) scene.say(32.25);
     if (scene.at(330)) {
         caretaker.face(Facing::right);
-        scene.player_faces(Facing::left);
         scene.say(32.3);
         scene.music(mus_Anxiety);
     }
     if (scene.at(331)) caretaker.walk(path_velisa_10_3);
     if (scene.at(360)) scene.say(32.4);
     if (scene.at(390)) scene.say_scripted(32.5);
+    for (const int frame : {330, 331, 360, 390}) {
+        if (scene.at(frame)) scene.player_faces(Facing::left);  // he cannot look away from her
+    }
     if (scene.at(450)) scene.say_scripted(32.6, Skip::forbidden);  // she seizes him in mid-line
 }
 
 void she_lets_go(const Scene& scene) {
     if (auto* grab = scene.game.world.find<VelisaDallowGrab>()) grab->let_go();
+}
+
+// From here her steps turn her again, whatever held her facing before.
+void she_breaks_down(const Scene& scene, VelisaOverworld* caretaker) {
+    if (caretaker != nullptr) caretaker->direction_control = false;
+    scene.say_scripted(32.75);
 }
 
 void she_flees(const Scene& scene, VelisaOverworld& caretaker) {
@@ -86,15 +95,19 @@ void flower_rings(const Scene& scene, VelisaOverworld* caretaker) {
         scene.music(mus_nothing);
     }
     if (scene.at(520) && caretaker != nullptr) caretaker->x -= 10;
-    if (scene.at(570)) scene.say_scripted(32.75);
+    if (scene.at(570)) she_breaks_down(scene, caretaker);
     if (scene.at(580) && caretaker != nullptr) she_flees(scene, *caretaker);
     if (scene.at(630)) {
         scene.say(32.8);
         scene.player_faces(Facing::right);
     }
-    if (scene.at(690)) {
-        scene.say(32.9);
+    if (scene.at(690)) scene.say(32.9);
+    // In every frame that the clock stands here, whether or not its text is still open.
+    if (scene.frame() == 690) {
+        scene.flower_animates(spr_SpriggMainOverworldLeft);
         scene.music(mus_Temples);
+        scene.game.overworld.cutscene = false;
+        scene.game.overworld.player_move_cutscene = false;
     }
     if (scene.at(691)) {
         scene.flower_sinks(Facing::left);
@@ -109,7 +122,7 @@ void he_strikes_her(const Scene& scene, VelisaOverworld* caretaker) {
         scene.game.camera.room_shake = true;
     }
     if (scene.at(520)) she_lets_go(scene);
-    if (scene.at(615)) scene.say_scripted(32.75);
+    if (scene.at(615)) she_breaks_down(scene, caretaker);
     if (scene.at(630) && caretaker != nullptr) she_flees(scene, *caretaker);
     if (scene.at(710)) {
         scene.music(mus_Temples);

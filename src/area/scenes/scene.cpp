@@ -94,6 +94,10 @@ void Scene::flower_poses(Sprite picture) const {
     if (auto* present = flower()) present->pose(picture);
 }
 
+void Scene::flower_animates(Sprite picture) const {
+    if (auto* present = flower()) present->animate(picture);
+}
+
 void Scene::caretaker_faces(Facing way) const {
     if (auto* present = caretaker()) present->face(way);
 }

@@ -81,6 +81,7 @@ public:
     SpriggOverworld* flower_rises(Point at, Facing way = Facing::down) const;
     void flower_faces(Facing way) const;
     void flower_poses(Sprite picture) const;
+    void flower_animates(Sprite picture) const;  // at the pace of its rising and sinking
     void flower_sinks(Facing way = Facing::down) const { sink_flowers(game, way); }
 
     // The caretaker.

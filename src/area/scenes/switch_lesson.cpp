@@ -100,6 +100,7 @@ public:
         if (!is_first && step != 4 && step != 4.1) return;
         scene.hold_player();
         scene.count();
+        if (scene.at(1)) activate_push_ = false;  // nothing is left over from a run cut short
         run_in(scene, is_first);
         shove(scene);
         if (scene.player.x > 330 && (step == 2 || step == 4)) {
@@ -147,6 +148,7 @@ private:
             player.dir = Facing::left;
             scene.area.x = player.x;  // or the scene would end as he left its area
         }
+        if (activate_push_ && player.x > 335) activate_push_ = false;
     }
 
     static void spring_spikes(const Scene& scene) {

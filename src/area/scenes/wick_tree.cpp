@@ -27,6 +27,7 @@ public:
         scene.say_at(250, 20.2);
         if (scene.frame() == 251 && scene.text_shows_line(7)) {
             scene.jump_to(252);
+            start_music_fading(scene.game);  // overtaken at once by the slow fall below
             scene.game.world.spawn<WispergaleOverworld>({330, 140}, Haunting::drift_away);
         }
         if (scene.during(252, 499)) let_music_die(scene.game);
@@ -34,14 +35,18 @@ public:
         scene.say_at(340, 20.4);
         if (scene.at(412)) scene.play(snd_Wispergale_Ghost);
         if (scene.at(420)) ghost_drops(scene);
-        if (scene.at(450)) scene.game.overworld.cutscene = false;
+        if (scene.at(450) && scene.flower() != nullptr) scene.game.overworld.cutscene = false;
         if (scene.at(480)) scene.player_faces(Facing::left);
         if (scene.say_at(520, 20.5)) scene.flower_poses(spr_SpriggMainOverworld);
         if (scene.say_at(551, 20.6)) {
             scene.flag(flag_tree_step) = 2.9;
             scene.music(mus_Temples);
         }
-        if (scene.at(553)) scene.flower_sinks();
+        // He may stir while it goes under, and is held again until the scene lets him go.
+        if (scene.during(553, 581) && scene.flower() != nullptr) {
+            scene.flower_sinks();
+            scene.free_player();
+        }
         if (scene.at(582)) {
             scene.flag(flag_tree_step) = 3;
             scene.end();
@@ -49,6 +54,11 @@ public:
     }
 
 private:
+    void start_music_fading(Game& game) {
+        musicvol_ = 1;
+        game.audio.fade_gain(game.music.stream, 0, music_let_go);
+    }
+
     void let_music_die(Game& game) {
         musicvol_ = approach(musicvol_, 0, 0.005);
         game.audio.set_gain(game.music.stream, musicvol_);
@@ -64,6 +74,8 @@ private:
         }
     }
 
+    static constexpr double music_let_go = 0.24;  // seconds
+
     double musicvol_ = 1;
 };
 
@@ -71,7 +83,7 @@ void with_caretaker(Scene& scene) {
     if (flower_lives(scene.game) || scene.flag(flag_flowerless_tree_done) != 0) return;
     scene.hold_player();
     scene.count();
-    if (scene.at(30)) scene.caretaker_faces(Facing::left);  // where he comes in
+    if (scene.at(30)) scene.caretaker_faces(Facing::right);
     if (scene.at(45)) scene.say(42);
     if (scene.at(46)) scene.player_walks(path_dallow_tree);
     if (scene.at(180)) scene.caretaker_faces(Facing::up);

@@ -6,6 +6,7 @@
 #include "area/figures/velisa.h"
 #include "area/figures/wispergale.h"
 #include "area/scenes/story_play.h"
+#include "assets/sprites/figures.h"
 
 namespace vexmoor {
 namespace {
@@ -56,9 +57,22 @@ TEST_P(InnerTemple, TheTreeSceneHoldsHimToItsEnd) {
     EXPECT_EQ(texts, by_route({21, 20, 20.1, 20.2, 20.3, 20.4, 20.5, 20.6}, {42, 42.1, 42.3}));
     const std::set with_flower{Haunting::drift_away, Haunting::fall_on_flower};
     EXPECT_EQ(hauntings, GetParam() ? with_flower : std::set{Haunting::take_fright});
-    EXPECT_EQ(play.player().position(), (Point{300, 240}));
+    // He is let go while the flower sinks, for the 25 frames that it takes.
+    EXPECT_EQ(play.player().position(), (Point{GetParam() ? 375.0 : 300.0, 240}));
     EXPECT_TRUE(play.player().move);
     EXPECT_EQ(play.game().camera.cameratype, CameraType::follow);
+}
+
+TEST_P(InnerTemple, SheLetsGoOfHisHandAndHerFacingAlike) {
+    play.enter(rm_ruins10, Point{309, 270});
+    const int she_breaks_down = GetParam() ? 570 : 615;
+    play.read_until([&] { return play.scene_frame() == she_breaks_down - 10; });
+    auto* caretaker = play.find<VelisaOverworld>();
+    ASSERT_NE(caretaker, nullptr);
+    caretaker->direction_control = true;  // as if something had held it
+    play.read_until([&] { return play.scene_frame() == she_breaks_down + 20; });
+    EXPECT_TRUE(caretaker->on_path());
+    EXPECT_EQ(caretaker->dir, Facing::left);  // down the row, away from the Door
 }
 
 TEST_P(InnerTemple, TheCorridorLoopsEitherWayUntilTheGhostComes) {
@@ -109,6 +123,98 @@ TEST_P(InnerTemple, SheSeizesHimAndFleesForGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoutes, InnerTemple, testing::Bool());
+
+TEST(WickTree, HeMayWalkOnlyWhileTheFlowerSinks) {
+    // Off towards every part of the floor that he can reach in that time.
+    for (const std::vector<Key>& ways : std::vector<std::vector<Key>>{{Key::down, Key::right},
+                                                                      {Key::up, Key::right},
+                                                                      {Key::up, Key::left},
+                                                                      {Key::down, Key::left}}) {
+        StoryPlay play;
+        play.enter(rm_ruins08);
+        play.read_until([&] { return play.scene_frame() == 553; });
+        const Point stood = play.player().position();
+        for (const Key way : ways) play.hold(way);
+        int free_frames = 0;
+        for (int frame = 0; frame < 40 && play.flag(flag_tree_step) != 3; ++frame) {
+            const bool sinking = play.find<SpriggOverworld>() != nullptr;
+            EXPECT_EQ(play.player().move, sinking) << play.scene_frame();
+            free_frames += sinking ? 1 : 0;
+            play.wait();
+        }
+        EXPECT_EQ(free_frames, 25);
+        EXPECT_GT(distance(play.player().position(), stood), 40);
+        // Still on the area, so the scene has gone on to its end and not begun again.
+        EXPECT_EQ(play.flag(flag_tree_step), 3);
+        EXPECT_EQ(play.text(), nullptr);
+        EXPECT_TRUE(play.player().move);
+    }
+}
+
+// The ghost's coming lets the music go, and from then on it dies away by the frame, through texts.
+TEST(WickTree, TheMusicDiesAwayFromTheGhostsComing) {
+    StoryPlay play;
+    play.enter(rm_ruins08);
+    play.read_until([&] { return play.find<WispergaleOverworld>() != nullptr; });
+    const Stream music = play.game().music.stream;
+    for (int frame = 1; frame <= 60; ++frame) {
+        EXPECT_NEAR(play.game().audio.gain(music), 1 - 0.005 * frame, 1e-9) << frame;
+        play.wait();
+    }
+}
+
+TEST(WickTree, TheSceneLetsGoOfHisStepsOnlyIfTheFlowerOutlivesTheFall) {
+    for (const bool flower_stays : {true, false}) {
+        StoryPlay play;
+        play.enter(rm_ruins08);
+        play.read_until([&] { return play.scene_frame() == 440; });
+        if (!flower_stays) play.world().destroy_all<SpriggOverworld>();
+        play.read_until([&] { return play.scene_frame() == 451; });
+        EXPECT_EQ(play.game().overworld.cutscene, !flower_stays);
+    }
+}
+
+TEST(WickTree, WithoutTheFlowerSheWatchesHimComeAndThenTheTree) {
+    StoryPlay play;
+    play.flag(flag_flower_alive) = 0;
+    play.enter(rm_ruins08);
+    for (const auto& [frame, way] : {std::pair{29, Facing::up},
+                                     {30, Facing::right},
+                                     {180, Facing::up},
+                                     {400, Facing::right}}) {
+        play.read_until([&] { return play.scene_frame() == frame; });
+        EXPECT_EQ(play.find<VelisaOverworld>()->dir, way) << frame;
+    }
+}
+
+TEST(LastScene, HeKeepsFacingHerAsSheBreaksDown) {
+    StoryPlay play;
+    play.enter(rm_ruins10, Point{309, 270});
+    for (const int frame : {331, 360, 390}) {
+        // Whatever turned him away in the meantime.
+        play.read_until([&] {
+            if (play.scene_frame() == frame - 1) play.player().dir = Facing::up;
+            return play.scene_frame() == frame;
+        });
+        EXPECT_EQ(play.player().dir, Facing::left) << frame;
+    }
+}
+
+TEST(LastScene, TheFlowerSeesHerOffWhileItsLastWordIsOpen) {
+    StoryPlay play;
+    play.enter(rm_ruins10, Point{309, 270});
+    play.read_until([&] { return play.text() != nullptr && play.text()->pointer == 32.9; });
+    for (int frame = 0; frame < 5; ++frame) {
+        const auto* flower = play.find<SpriggOverworld>();
+        ASSERT_NE(flower, nullptr);
+        EXPECT_EQ(flower->sprite, spr_SpriggMainOverworldLeft);
+        EXPECT_EQ(flower->image_speed, 0.33);
+        EXPECT_FALSE(play.game().overworld.cutscene);
+        EXPECT_FALSE(play.game().overworld.player_move_cutscene);
+        play.wait();
+    }
+    EXPECT_EQ(play.scene_frame(), 690);
+}
 
 }  // namespace
 }  // namespace vexmoor

@@ -31,6 +31,23 @@ public:
         return pointer;
     }
 
+    // Confirms each line once it is typed, and stops in the first frame in which the goal is
+    // reached, in the middle of a text if need be.
+    void read_until(const std::function<bool()>& done, int limit = 3000) {
+        bool pressed = false;
+        wait_until(
+            [&] {
+                if (done()) return true;
+                pressed = !pressed && text() != nullptr && text()->typing.typed();
+                pressed ? hold(Key::z) : release(Key::z);
+                return false;
+            },
+            limit);
+        release(Key::z);
+    }
+
+    int scene_frame() const { return player().timer; }
+
     // Reads every text until the goal is reached, and gives their pointers.
     std::vector<double> watch_until(const std::function<bool()>& done) {
         std::vector<double> pointers;

@@ -3,6 +3,7 @@
 #include "area/figures/velisa.h"
 #include "area/puzzles/spikes.h"
 #include "area/scenes/story_play.h"
+#include "area/scenes/trigger_activate.h"
 
 namespace vexmoor {
 namespace {
@@ -23,12 +24,15 @@ public:
 
     // Goes along the path to below that lever, up to it, pulls it and hears her out.
     std::vector<double> pull(double x) {
+        only_pull(x);
+        return watch_until([&] { return player().move; });
+    }
+    void only_pull(double x) {
         go(Key::down, [&] { return player().y >= 145; });
         const bool rightward = player().x < x;
         go(rightward ? Key::right : Key::left, [&] { return std::abs(player().x - x) < 3; });
         hold_for(Key::up, 25);
         press(Key::z);
-        return watch_until([&] { return player().move; });
     }
 
     std::vector<double> opening;
@@ -81,6 +85,53 @@ TEST(SwitchLesson, SheShovesHimClearOfTheSpikesAndWillNotLetHimLeave) {
     EXPECT_GE(play.player().x, 335);
     EXPECT_EQ(play.flag(flag_ruins06_5_step), 10);
     for (const Spikes* spikes : play.world().all<Spikes>()) EXPECT_TRUE(spikes->solid);
+}
+
+// Both runs, the late one after the left lever and the early one before it.
+TEST(SwitchLesson, HerRunEndsJustBelowTheSpikesThatRiseBehindHim) {
+    for (const std::vector<double>& before : {std::vector<double>{}, {left}}) {
+        Lesson play;
+        for (const double lever : before) play.pull(lever);
+        play.only_pull(middle);
+        play.read_until([&] { return play.scene_frame() == 50; });
+        const auto* caretaker = play.find<VelisaOverworld>();
+        ASSERT_NE(caretaker, nullptr);
+        EXPECT_FALSE(caretaker->on_path());
+        for (const Spikes* spikes : play.world().all<Spikes>()) {
+            if (!spikes->locked()) continue;
+            const Box box = spikes->bounds();
+            EXPECT_FALSE(caretaker->overlaps(*spikes)) << before.size();
+            // Below the spikes, and no further than one step of her run.
+            EXPECT_GE(caretaker->y, box.bottom) << before.size();
+            EXPECT_LT(caretaker->y, box.bottom + VelisaOverworld::running_speed) << before.size();
+        }
+    }
+}
+
+TEST(SwitchLesson, ARunCutShortStartsOverAndWaitsForHerToComeAgain) {
+    Lesson play;
+    auto* area = play.world().find_if<TriggerActivate>(
+        [](const TriggerActivate& one) { return one.trigger() == 24; });
+    ASSERT_NE(area, nullptr);
+    const double placed = area->x;
+    play.pull(left);
+    play.only_pull(middle);
+    const Point start = play.player().position();
+    play.read_until([&] { return play.player().x > start.x; });
+    const int first_shove = play.scene_frame();
+    ASSERT_LT(play.player().x, 330);  // short of the spikes, which stay down
+
+    // Taken off the area in the middle of the shove, and set on it again where he stood.
+    play.player().move_to({200, 150});
+    play.wait();
+    ASSERT_EQ(play.scene_frame(), 0);
+    area->x = placed;
+    play.player().move_to(start);
+    play.read_until([&] { return play.player().x > start.x; });
+    EXPECT_EQ(play.scene_frame(), first_shove);
+    play.read_until([&] { return play.player().move; });
+    EXPECT_GE(play.player().x, 335);
+    EXPECT_EQ(play.flag(flag_ruins06_5_step), 5);
 }
 
 }  // namespace

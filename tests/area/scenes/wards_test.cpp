@@ -1,8 +1,11 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "area/figures/sprigg.h"
 #include "area/figures/velisa.h"
 #include "area/scenes/story_play.h"
+#include "assets/sprites/figures.h"
 #include "core/saving.h"
 #include "dialogue/question_box.h"
 
@@ -74,6 +77,29 @@ TEST(PracticeWard, TheFlowerRemarksOnceOnHowTheDummyFared) {
     }
 }
 
+// The dummy's head lies where its sign overlaps the one about the dummy, and wins there.
+TEST(PracticeWard, TheDummysHeadSaysWhatBecameOfIt) {
+    struct Case {
+        double step;
+        std::optional<double> text;  // none: nothing to read there
+    };
+    for (const Case& after : std::vector<Case>{{5, {}}, {6, 14.2}, {10, -1}, {11, 14.2}}) {
+        StoryPlay play;
+        play.flag(flag_ruins02_step) = after.step;
+        play.enter(rm_ruins02, Point{587, 125});
+        play.wait(2);
+        play.press(Key::z);
+        play.wait(2);
+        const Textbox* box = play.text();
+        ASSERT_EQ(box != nullptr, after.text.has_value()) << after.step;
+        if (box == nullptr) continue;
+        EXPECT_EQ(box->pointer.value(), *after.text) << after.step;
+        play.wait_until([&] { return play.text()->typing.typed(); });
+        if (*after.text == -1) EXPECT_EQ(play.shown(), " ");  // a blank line
+        play.read_text();
+    }
+}
+
 TEST(FirstBattle, ThePlanksAreAmbushedUntilItHasBeenFought) {
     for (const auto& [outcome, next] : {std::pair{0, rm_Battle}, {-2, rm_ruins05}}) {
         StoryPlay play;
@@ -123,6 +149,27 @@ TEST(Infirmary, TheFlowerStopsHimAtTheEmptyBagWhenHeComesOverTheBridge) {
     EXPECT_EQ(play.watch_until([&] { return play.flag(flag_ghost_step) == 4; }),
               (Texts{26, 26.1, 26.2}));
     EXPECT_TRUE(play.player().move);
+}
+
+TEST(Infirmary, AtTheEmptyBagTheFlowerWearsOnlyWhatTheSceneGivesIt) {
+    StoryPlay play;
+    play.flag(flag_infirmary_step) = 3;
+    play.flag(flag_ghost_step) = 3;
+    play.enter(rm_ruins04, Point{572, 240});
+    std::vector<Sprite> pictures;
+    play.read_until([&] {
+        const auto* flower = play.find<SpriggOverworld>();
+        if (flower == nullptr) return !pictures.empty();
+        EXPECT_TRUE(flower->customsprite || flower->destroyself());
+        if (pictures.empty() || pictures.back() != flower->sprite)
+            pictures.push_back(flower->sprite);
+        return false;
+    });
+    EXPECT_EQ(pictures, (std::vector{spr_SpriggMainOverworldRaise, spr_SpriggMainOverworld,
+                                     spr_SpriggMainOverworldRight, spr_SpriggMainOverworldLeft,
+                                     spr_SpriggMainOverworld, spr_SpriggMainOverworldRight,
+                                     spr_SpriggMainOverworldSink}));
+    EXPECT_EQ(play.flag(flag_ghost_step), 4);
 }
 
 TEST(Infirmary, BagsKeepTheTextsTheyAreDealtEvenFromAnOldSave) {

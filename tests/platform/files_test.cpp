@@ -39,6 +39,32 @@ TEST(Files, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     EXPECT_TRUE(Files(files.path("save")).write("inside_a_file", ""));
 }
 
+// A line too long for the reader is passed over whole: never a half value, nor an entry made of
+// its end, and the lines after it are read as ever.
+TEST(Ini, ALineTooLongToReadIsPassedOverWhole) {
+    const std::string after = "fun=\"7\"\nlast=\"4\"\n";
+    std::size_t first_passed_over = 0;
+    for (std::size_t length = 1; length < 400; ++length) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'a');
+        const std::string line = "0=\"" + name + "\"\n";
+        const Ini ini("[flag]\n" + line + after);
+        if (ini.text("flag", "0", "").empty()) {
+            EXPECT_EQ(ini.contents(), "[flag]\n" + after);
+            if (first_passed_over == 0) first_passed_over = length;
+        } else {
+            EXPECT_EQ(ini.contents(), "[flag]\n" + line + after);
+            EXPECT_EQ(first_passed_over, 0) << "a shorter line was passed over";
+        }
+    }
+    EXPECT_GT(first_passed_over, 100);  // a name of any length the game takes is read
+
+    for (const std::size_t length : {1'000U, 70'000U}) {
+        const Ini ini("[flag]\n0=\"" + std::string(length, 'a') + "\"\n" + after);
+        EXPECT_EQ(ini.contents(), "[flag]\n" + after);
+    }
+}
+
 TEST(Ini, ReadsBackWhatItWroteAndPassesOverNonsense) {
     Ini written("junk\n[a]\r\nplain = 3\r\n=\n[unclosed\nword=\"three\"\n");
     written.set("b", "Window Size", 5.9);

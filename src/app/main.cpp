@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "app/content.h"
 #include "assets/sprites/title.h"
@@ -18,13 +19,14 @@ Host::Output debug_output() {
 }
 
 void play() {
+    Files files = Files::of_user("vexmoor");  // before a window opens, since it may refuse
     const Content content;
     Display display(Display::Mode::on_screen, "Vexmoor");
     display.set_icon(content.assets[spr_Icon].picture(0).unpacked());
     const auto audio = OpenAlDevice::open();
     if (!audio) complain("there is no sound device, so the game will be silent");
 
-    const auto game = content.make_game({.files = Files::of_user("vexmoor"),
+    const auto game = content.make_game({.files = std::move(files),
                                          .seed = std::random_device()(),
                                          .audio = audio.get(),
                                          .is_phone = Display::is_phone(),

@@ -1,6 +1,7 @@
 #include "core/saving.h"
 
 #include <utility>
+#include <variant>
 
 #include "core/ini_files.h"
 #include "core/roles.h"
@@ -10,9 +11,20 @@ namespace vexmoor {
 
 namespace {
 
-// A file that is missing, unreadable or far too long opens like one that is cut short.
-Lockbox::Opened open_store(const Game& game) {
-    return Lockbox::load(game.files.read(save_file).value_or(""), game.build.encryption_key);
+// The store in the save file, or why there is none. A file whose content fails the checks is no
+// save; one that could not be read at all may still be a good one, which the player can mend.
+using StoreFile = std::variant<Lockbox, LockboxFault, ReadFailure>;
+
+// Nothing when there is no save file.
+std::optional<StoreFile> open_store(const Game& game) {
+    FileContents contents = game.files.contents(save_file);
+    if (std::holds_alternative<FileMissing>(contents)) return std::nullopt;
+    if (auto* failure = std::get_if<ReadFailure>(&contents)) return std::move(*failure);
+    const auto* bytes = std::get_if<std::string>(&contents);
+    if (bytes == nullptr) return LockboxFault::malformed;  // far too long to be one
+    Lockbox::Opened opened = Lockbox::load(*bytes, game.build.encryption_key);
+    if (auto* store = std::get_if<Lockbox>(&opened)) return std::move(*store);
+    return std::get<LockboxFault>(opened);
 }
 
 std::optional<WriteFailure> write_store(Game& game, const Lockbox& store) {
@@ -43,18 +55,25 @@ std::string_view cause_of(LockboxFault fault) {
     return "it cannot be read as a save";
 }
 
+void report_damage(Game& game, const StoreFile& file) {
+    if (const auto* failure = std::get_if<ReadFailure>(&file)) {
+        game.show_error(failure->message);
+        return;
+    }
+    const auto* fault = std::get_if<LockboxFault>(&file);
+    const std::string cause(fault != nullptr ? cause_of(*fault)
+                                             : "it names no place with a save point");
+    game.warn(game.files.path(save_file) + " is damaged (" + cause +
+              "); it is left as it is until the next save");
+}
+
 std::optional<Lockbox> sound_store(Game& game) {
-    if (!game.files.exists(save_file)) return std::nullopt;
-    Lockbox::Opened opened = open_store(game);
-    auto* store = std::get_if<Lockbox>(&opened);
+    std::optional<StoreFile> file = open_store(game);
+    if (!file) return std::nullopt;
+    auto* store = std::get_if<Lockbox>(&*file);
     if (store != nullptr && can_resume(game, stored_flags(*store))) return std::move(*store);
 
-    if (!std::exchange(game.save_damage_reported, true)) {
-        const std::string cause(store != nullptr ? "it names no place with a save point"
-                                                 : cause_of(std::get<LockboxFault>(opened)));
-        game.warn(game.files.path(save_file) + " is damaged (" + cause +
-                  "); it is left as it is until the next save");
-    }
+    if (!std::exchange(game.save_damage_reported, true)) report_damage(game, *file);
     return std::nullopt;
 }
 
@@ -65,8 +84,12 @@ bool save_game(Game& game) {
         game.flag[flag_save_x] = player->x;
         game.flag[flag_save_y] = player->y;
     }
-    Lockbox::Opened opened = open_store(game);
-    auto* old = std::get_if<Lockbox>(&opened);
+    std::optional<StoreFile> file = open_store(game);
+    if (const auto* failure = file ? std::get_if<ReadFailure>(&*file) : nullptr) {
+        game.show_error(failure->message + "; it is kept, and the game was not saved");
+        return false;
+    }
+    auto* old = file ? std::get_if<Lockbox>(&*file) : nullptr;
     Lockbox store = old != nullptr ? std::move(*old) : Lockbox();
     store_flags(store, game.flag, name_of(game.room()));
 

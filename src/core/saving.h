@@ -17,7 +17,8 @@ bool save_game(Game& game);
 
 // A damaged store counts as none, and so does one whose game could not be resumed: its room has no
 // save point, or its player stands outside it. That is said once on standard error, and the file
-// stays as it is until the next save.
+// stays as it is until the next save. A file that cannot be read at all counts as none too, but it
+// is shown to the player, and no save replaces it while it cannot be read.
 bool has_save(Game& game);
 
 // Turns the room name in `location` into its caption, if it has one.

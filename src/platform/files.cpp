@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/error.h"
 
 namespace platform {
 
@@ -23,7 +27,33 @@ WriteFailure failure(const std::string& path, std::error_code cause) {
     return {"Could not write " + path + ": " + cause.message()};
 }
 
+ReadFailure read_failure(const std::string& path, std::string_view cause) {
+    return {"Could not read " + path + ": " + std::string(cause)};
+}
+
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+// Reads to the end rather than trusting the size, which some files do not tell.
+FileContents read_open(int descriptor, const std::string& path, std::size_t limit) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return read_failure(path, last_error().message());
+    if (S_ISDIR(status.st_mode)) {
+        return read_failure(path, std::make_error_code(std::errc::is_a_directory).message());
+    }
+    if (!S_ISREG(status.st_mode)) return read_failure(path, "it is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return FileTooLong{};
+
+    std::string bytes;
+    std::vector<char> buffer(64U << 10U);
+    while (true) {
+        const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return read_failure(path, last_error().message());
+        if (got == 0) return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > limit) return FileTooLong{};
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
 
 std::error_code write_and_flush(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -44,39 +74,85 @@ void flush_folder(const fs::path& folder) {
 
 }  // namespace
 
+FileContents read_contents(const std::string& path, std::size_t limit) {
+    // Without blocking, so that a pipe in the file's place cannot hold the program up.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileMissing{};
+        return read_failure(path, last_error().message());
+    }
+    FileContents contents = read_open(descriptor, path, limit);
+    ::close(descriptor);
+    return contents;
+}
+
 std::optional<std::string> read_file(const std::string& path, std::size_t limit) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > limit) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+    FileContents contents = read_contents(path, limit);
+    auto* bytes = std::get_if<std::string>(&contents);
+    if (bytes == nullptr) return std::nullopt;
+    return std::move(*bytes);
 }
 
 std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes) {
     const std::string beside = path + ".new";
     const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return failure(path, last_error());
+    if (descriptor < 0) return failure(beside, last_error());
 
     std::error_code error = write_and_flush(descriptor, bytes);
     if (::close(descriptor) != 0 && !error) error = last_error();
-    if (!error) fs::rename(beside, path, error);
+    const bool is_written = !error;
+    if (is_written) fs::rename(beside, path, error);
     if (error) {
         ::unlink(beside.c_str());
-        return failure(path, error);
+        return failure(is_written ? path : beside, error);
     }
     flush_folder(fs::path(path).parent_path());
     return std::nullopt;
 }
 
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// From the user database, which knows the account even where the environment has been cleared.
+std::string account_home() {
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 4096U);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < (1U << 20U)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return error == 0 && found != nullptr && found->pw_dir != nullptr ? found->pw_dir : "";
+}
+
+bool is_full_path(const std::string& folder) { return folder.starts_with('/'); }
+
+}  // namespace
+
 Files Files::of_user(std::string_view application) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const fs::path base = data != nullptr && data[0] == '/'
-                              ? fs::path(data)
-                              : fs::path(home != nullptr ? home : ".") / ".local/share";
-    return Files((base / application).string());
+    return of_user(application, {.data_home = environment("XDG_DATA_HOME"),
+                                 .home = environment("HOME"),
+                                 .account_home = account_home()});
+}
+
+Files Files::of_user(std::string_view application, const UserPlaces& places) {
+    if (is_full_path(places.data_home)) {
+        return Files((fs::path(places.data_home) / application).string());
+    }
+    for (const std::string& home : {places.home, places.account_home}) {
+        if (is_full_path(home))
+            return Files((fs::path(home) / ".local/share" / application).string());
+    }
+    throw FatalError(
+        "there is no home folder to keep the player's files in: neither HOME nor XDG_DATA_HOME "
+        "names one, and the account has none");
 }
 
 std::string Files::path(std::string_view name) const { return (fs::path(folder_) / name).string(); }
@@ -84,6 +160,10 @@ std::string Files::path(std::string_view name) const { return (fs::path(folder_)
 bool Files::exists(std::string_view name) const {
     std::error_code ignored;
     return fs::exists(path(name), ignored);
+}
+
+FileContents Files::contents(std::string_view name) const {
+    return read_contents(path(name), longest_user_file);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {

@@ -13,6 +13,32 @@ std::string_view unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// Hands the parser the text a line at a time, without its line break. A line that does not fit in
+// the parser's buffer comes as a blank one: passed over whole, rather than cut into a half value
+// and a stray entry made of its end.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+
+    static char* next(char* buffer, int size, void* self) {
+        return static_cast<Lines*>(self)->read_into(buffer, size);
+    }
+
+private:
+    char* read_into(char* buffer, int size) {
+        if (rest_.empty() || size < 1) return nullptr;
+        const std::size_t end = rest_.find('\n');
+        std::string_view line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+
+        if (line.size() >= static_cast<std::size_t>(size)) line = {};  // leaves room for the NUL
+        buffer[line.copy(buffer, line.size())] = '\0';
+        return buffer;
+    }
+
+    std::string_view rest_;
+};
+
 }  // namespace
 
 Ini::Ini(const std::string& contents) {
@@ -22,7 +48,8 @@ Ini::Ini(const std::string& contents) {
         }
         return 1;
     };
-    ini_parse_string(contents.c_str(), take, this);
+    Lines lines(contents.c_str());  // the text ends at a NUL byte, as in a file read as text
+    ini_parse_stream(&Lines::next, &lines, take, this);
 }
 
 std::string Ini::text(const std::string& section, const std::string& key,

@@ -1,8 +1,11 @@
 #include "core/saving.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/cipher.h"
 #include "core/ini_files.h"
@@ -103,6 +106,69 @@ TEST(Saving, ADamagedStoreCountsAsNoneAndStaysUntilTheNextSave) {
     }
 }
 
+// A save that the game cannot read may still be good: it is shown once as the player's to mend,
+// counts as none, and no save replaces it.
+TEST(Saving, AStoreThatCannotBeReadIsShownOnceAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string cause;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& path, const std::string& saved)> is_kept;
+    };
+    std::vector<Case> cases{
+        {"Is a directory",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directories(path + "/inside");
+         },
+         [](const std::string& path, const std::string&) {
+             return fs::is_directory(path + "/inside");
+         }},
+        {"it is not a plain file",
+         [](const std::string& path) {
+             fs::remove(path);
+             ::mkfifo(path.c_str(), 0600);
+         },
+         [](const std::string& path, const std::string&) { return fs::is_fifo(path); }},
+        {"Input/output error",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink("/proc/self/mem", path);  // its start is never mapped
+         },
+         [](const std::string& path, const std::string&) { return fs::is_symlink(path); }},
+    };
+    if (::geteuid() != 0) {  // who may read any file
+        cases.push_back({"Permission denied",
+                         [](const std::string& path) { fs::permissions(path, fs::perms::none); },
+                         [](const std::string& path, const std::string& saved) {
+                             fs::permissions(path, fs::perms::owner_read);
+                             return read_file(path) == saved;
+                         }});
+    }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.cause);
+        Play play;
+        Game& game = play.game();
+        play.new_game();
+        play.enter(rm_ruins01);
+        ASSERT_TRUE(save_game(game));
+        const std::string path = game.files.path(save_file);
+        const std::string saved = read_file(path).value();
+        row.make(path);
+        const std::string failure = "Could not read " + path + ": " + row.cause;
+
+        EXPECT_FALSE(has_save(game) || load_game(game) || has_save(game));
+        ASSERT_NE(game.prompt(), nullptr);
+        EXPECT_EQ(game.prompt()->caption(), failure);
+        EXPECT_EQ(play.warnings(), std::vector{failure});
+
+        EXPECT_FALSE(save_game(game));
+        EXPECT_EQ(play.warnings().back(), failure + "; it is kept, and the game was not saved");
+        EXPECT_TRUE(row.is_kept(path, saved));
+        EXPECT_FALSE(game.files.exists("file01.new"));
+    }
+}
+
 TEST(Saving, ValuesOfTheWrongKindOrSizeReadAsSomethingHarmless) {
     Play play;
     const std::string file =
@@ -138,8 +204,13 @@ TEST(Saving, AWriteBackThatFailsOrWouldNotLoadLeavesTheFileAndTheLoad) {
         if (blocked) std::filesystem::create_directory(play.game().files.path("file01.new"));
         EXPECT_TRUE(load_game(play.game()));
         EXPECT_TRUE(play.game().files.read(save_file) == file);
-        EXPECT_EQ(play.warnings().size(), 1);
+        ASSERT_EQ(play.warnings().size(), 1);
         EXPECT_EQ(play.game().prompt(), nullptr);
+        if (blocked) {
+            EXPECT_EQ(
+                play.warnings()[0],
+                "Could not write " + play.game().files.path("file01.new") + ": Is a directory");
+        }
     }
 }
 

@@ -105,6 +105,24 @@ TEST(TitleMenu, ANameWithoutASoundSaveGoesStraightToItsConfirmation) {
     EXPECT_TRUE(play.on<TitleScreen>());
 }
 
+TEST(TitleMenu, ASaveThatCannotBeReadIsShownAndTheTitleOpensAsWithoutOne) {
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    const std::string save = Files(folder.path()).path(save_file);
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    MenuPlay play(folder.path());
+    play.wait(2);
+    ASSERT_NE(play.game().prompt(), nullptr);
+    EXPECT_EQ(play.game().prompt()->caption(), "Could not read " + save + ": Is a directory");
+    play.press(Key::enter);
+    play.wait(2);
+    EXPECT_EQ(play.game().prompt(), nullptr);
+    ASSERT_TRUE(play.on<TitleScreen>());
+    play.keys("z");
+    EXPECT_EQ(play.world().find<ConfirmScreen>()->verdict().name, "Ada");
+}
+
 TEST(TitleMenu, ContinueLandsTheHeartAndEntersTheSaveWhateverIsPressed) {
     for (const Point spot : {Point{158, 120}, {77.5, 110}, {0, 0}, {320, 240}}) {
         const TemporaryFolder folder;

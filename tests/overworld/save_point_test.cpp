@@ -99,7 +99,7 @@ TEST(SavePoint, AFailedSaveIsSaidAndKeepsTheOldOneAndCanBeTriedAgain) {
     play.press(Key::z);
     ASSERT_NE(game.prompt(), nullptr);
     EXPECT_EQ(play.warnings(),
-              std::vector{"Could not write " + game.files.path(save_file) + ": Is a directory"});
+              std::vector{"Could not write " + game.files.path("file01.new") + ": Is a directory"});
     play.press(Key::enter);
     EXPECT_EQ(game.prompt(), nullptr);
     EXPECT_EQ(times(play, snd_Saved), 0);

@@ -95,7 +95,9 @@ TEST(PracticeWard, TheDummysHeadSaysWhatBecameOfIt) {
         if (box == nullptr) continue;
         EXPECT_EQ(box->pointer.value(), *after.text) << after.step;
         play.wait_until([&] { return play.text()->typing.typed(); });
-        if (*after.text == -1) EXPECT_EQ(play.shown(), " ");  // a blank line
+        if (*after.text == -1) {
+            EXPECT_EQ(play.shown(), " ");  // a blank line
+        }
         play.read_text();
     }
 }

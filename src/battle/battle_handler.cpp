@@ -117,6 +117,7 @@ bool BattleHandler::shows_bubble() const {
 }
 
 void BattleHandler::begin_turn(Action action) {
+    menu.give_way();
     turn.action = action;
     turn.attackstart = true;
 }

@@ -43,7 +43,10 @@ public:
     void show_text(Pointer text, Skip skip);
     bool shows_bubble() const;
 
+    // Every enemy turn begins here, whatever brings it on. The second keeps the action that is
+    // already known, as a strike is from its key press.
     void begin_turn(Action action);
+    void begin_turn() { begin_turn(turn.action); }
     void attack_start();  // one frame of the enemy's turn
     void attack_end() override;
 

@@ -69,6 +69,14 @@ void CommandMenu::open_list(Level list) {
     battle_.game().world.destroy_all<Textbox>();
 }
 
+// A turn that does not come from a choice here can find the menu open, with its text over the
+// board. Both go, as if a list had been opened.
+void CommandMenu::give_way() {
+    if (level_ == Level::shut) return;
+    shut();
+    battle_.game().world.destroy_all<Textbox>();
+}
+
 void CommandMenu::go_back() {
     cell_ = 0;
     level_ = level_ == Level::acts ? Level::act_targets : Level::buttons;

@@ -32,6 +32,7 @@ public:
 
     void open() { level_ = Level::buttons; }  // on the button used last
     void shut() { level_ = Level::shut; }
+    void give_way();  // to the enemy's turn
 
     Level level() const { return level_; }
     Command button() const { return button_; }

@@ -33,7 +33,7 @@ void EnemyBody::enemy_shake() {
     if (is_fatal) {
         struck.enemydeath = true;
     } else {
-        battle().turn.attackstart = true;
+        battle().begin_turn();
     }
 }
 

@@ -48,10 +48,9 @@ void Dummy::btlset() {
     }
     spawn<SpriggBody>({75, 200}, spr_SpriggBodyMain);
     spawn<HeartMain>();
-    battle.menu.shut();
     start_pattern(resizeboard_small);
     turn.attackchoice = lessons;
-    turn.attackstart = true;
+    battle.begin_turn(Action::none);
     turn.attacktimer = 1;
 }
 

@@ -30,14 +30,13 @@ void Sprigg::btlset() {
     battle.hud.showbutton = false;
     battle.allowtalk = true;
     battle.stats.inv_length = 15;
-    battle.menu.shut();
     spawn<SpriggBody>({320, 180}, spr_SpriggBodyShocked);
     spawn<HeartMain>();
 
     board.pace = Board::slow;
     board.edges = {240, 250, 399, 395};
     start_pattern(resizeboard_small);
-    turn.attackstart = true;
+    battle.begin_turn(Action::none);
     turn.attacktimer = 1;
 }
 

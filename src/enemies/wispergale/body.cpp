@@ -50,8 +50,9 @@ void WispergaleBody::wait_out_blow() {
 // Once his last turn is over, that second answer is a turn of its own, with no reply to wait for.
 void WispergaleBody::answer_blow() const {
     Turn& turn = battle().turn;
-    if (!turn.attackstart && turn.action == Action::none) turn.attackexception = true;
-    turn.attackstart = true;
+    if (turn.attackstart) return;
+    if (turn.action == Action::none) turn.attackexception = true;
+    battle().begin_turn();
 }
 
 void WispergaleBody::hover() {

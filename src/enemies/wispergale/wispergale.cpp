@@ -35,9 +35,8 @@ void Wispergale::btlset() {
     body_ = spawn<WispergaleBody>(WispergaleBody::rest);
     spawn<WispergaleBattleLightingHandler>();
 
-    battle.menu.shut();
     turn.attackchoice = intro;
-    turn.attackstart = true;
+    battle.begin_turn(Action::none);
     battle.attack_start();
 }
 

@@ -205,6 +205,64 @@ TEST(Wispergale, TheCurtainCutsHisTurnShortAndTheBlowThenBringsOnAnotherThatEnds
     }
 }
 
+// That further turn comes once the menu is back, whatever the player has opened in it by then. It
+// takes the place of the menu and its text, runs with no key down, and gives the menu back.
+TEST(Wispergale, AFurtherTurnShutsTheMenuAndRunsByItselfUntilItGivesTheMenuBack) {
+    using enum CommandMenu::Level;
+    struct Case {
+        const char* opened;
+        std::vector<Key> keys;
+        CommandMenu::Level level;
+        Command button;
+    };
+    const std::array cases{
+        Case{"nothing", {}, buttons, Command::fight},
+        Case{"the FIGHT list", {Key::z}, fight_targets, Command::fight},
+        Case{"the ACT targets", {Key::right, Key::z}, act_targets, Command::act},
+        Case{"the ACT list", {Key::right, Key::z, Key::z}, acts, Command::act},
+        Case{"the ITEM list", {Key::left, Key::left, Key::z}, items, Command::item},
+        Case{"the MERCY list", {Key::left, Key::z}, mercy, Command::mercy},
+    };
+    for (const Case& opened : cases) {
+        SCOPED_TRACE(opened.opened);
+        Ghost play;
+        const CommandMenu& menu = play.handler().menu;
+        play.flag(flag_item1) = "Healthy Leaf";
+        play.with_pattern(Wispergale::drips, [&] { play.strike(); });
+        play.hold(Key::x);
+        play.skip_replies();
+        play.release(Key::x);
+        play.hold(Key::up);
+        play.wait_until([&] {
+            play.world().destroy_all<WispergaleEctoplasmDrip>();
+            return !play.turn().attackstart;
+        });
+        play.release(Key::up);
+        play.wait_until([&] { return opened.keys.empty() || play.handler().board.settled(); });
+        for (const Key key : opened.keys) play.press(key);
+        ASSERT_FALSE(play.turn().attackstart);
+        ASSERT_EQ(menu.level(), opened.level);
+
+        play.wait_until([&] { return play.turn().attackstart; });
+        constexpr std::array<int, 6> shut_menu{-10, -10, -10, -10, -10, -10};
+        EXPECT_EQ(menu.option(), shut_menu);
+        EXPECT_EQ(play.text(), nullptr);
+        const int turns = play.turn().attackcount;
+        const int frames = play.wait_until([&] {
+            play.stats().inv = 2;
+            return !play.turn().attackstart;
+        });
+        // Every frame of it counted, up to the end of the whole attack.
+        EXPECT_EQ(frames, play.turn().attacktimer);
+        EXPECT_GE(play.turn().attacktimer, 180);
+        EXPECT_EQ(play.turn().attackcount, turns + 1);
+        EXPECT_EQ(menu.level(), buttons);
+        EXPECT_EQ(menu.button(), opened.button);
+        ASSERT_NE(play.text(), nullptr);
+        EXPECT_EQ(play.handler().pointer, play.handler().endpointer);
+    }
+}
+
 TEST(Wispergale, TheSlashOfTheDaredBlowStaysOnItsLastFrameUntilHisLastSpeechIsOver) {
     constexpr int last_slash_frame = 5;
     Ghost play;

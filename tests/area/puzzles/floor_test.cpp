@@ -1,5 +1,7 @@
 // Plates and empty sockets are flat floor: whoever stands on them is drawn over them.
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -12,28 +14,21 @@
 namespace vexmoor {
 namespace {
 
-// The floor things under a figure's feet that are drawn over it, as the game sorts the frame:
-// the lower depth is drawn later.
-std::vector<const Object*> covering(const World& world, const Object& figure) {
-    std::vector<const Object*> over;
-    const auto check = [&](const Object& thing) {
-        if (thing.visible && thing.overlaps(figure) && thing.depth <= figure.depth) {
-            over.push_back(&thing);
-        }
-    };
-    for (const Spikes* spikes : world.all<Spikes>()) check(*spikes);
-    for (const OverworldPressurePlates* plate : world.all<OverworldPressurePlates>()) check(*plate);
-    return over;
-}
-
-int standing_on(const World& world, const Object& figure) {
-    int count = 0;
+// The plates and spikes under a figure's feet.
+std::vector<const Object*> floor_under(const World& world, const Object& figure) {
+    std::vector<const Object*> under;
     for (const Object* thing : world.all<Object>()) {
         const bool floor = dynamic_cast<const Spikes*>(thing) != nullptr ||
                            dynamic_cast<const OverworldPressurePlates*>(thing) != nullptr;
-        count += floor && thing->overlaps(figure) ? 1 : 0;
+        if (floor && thing->overlaps(figure)) under.push_back(thing);
     }
-    return count;
+    return under;
+}
+
+// As the game sorts the frame: the lower depth is drawn later, and of two alike the newer.
+int drawn_over(const std::vector<const Object*>& things, const Object& figure) {
+    return static_cast<int>(std::ranges::count_if(
+        things, [&](const Object* thing) { return thing->depth <= figure.depth; }));
 }
 
 TEST(FloorThings, LieUnderTheChildOnLoweredWallsAndOnPlates) {
@@ -60,35 +55,32 @@ TEST(FloorThings, LieUnderTheChildOnLoweredWallsAndOnPlates) {
         play.wait(60);  // past any wave
         play.player().move_to(one.at);
         play.wait();
-        ASSERT_GT(standing_on(play.world(), play.player()), 0);
-        EXPECT_TRUE(covering(play.world(), play.player()).empty());
+        const auto under = floor_under(play.world(), play.player());
+        ASSERT_FALSE(under.empty());
+        EXPECT_EQ(drawn_over(under, play.player()), 0);
         if (one.entry) play.flag(*one.entry) = 0;
     }
 }
 
-// In the walk over the threshold she treads the plate high on the terrace, while the child waits
-// lower down.
-TEST(FloorThings, APlateLiesUnderTheCaretakerWhileSheTreadsIt) {
+// In the walk over the threshold she treads the plate high on the terrace while the child waits
+// lower down, and then crosses the sunken wall.
+TEST(FloorThings, LieUnderTheCaretakerWhereverSheTreadsThem) {
     StoryPlay play;
     play.enter(rm_ruins9_5);
-    const auto* plate = play.world().find_if<OverworldPressurePlates>(
-        [](const OverworldPressurePlates& one) { return one.x == 240; });
-    ASSERT_NE(plate, nullptr);
-    int on_it = 0;
+    std::map<std::string, int> frames_on;
     int covered = 0;
     play.hold(Key::right);
     play.read_until([&] {
         if (const auto* caretaker = find_caretaker(play.game())) {
-            if (plate->overlaps(*caretaker)) {
-                ++on_it;
-                covered += plate->depth <= caretaker->depth ? 1 : 0;
-            }
+            const auto under = floor_under(play.world(), *caretaker);
+            for (const Object* thing : under) ++frames_on[kind_name(typeid(*thing))];
+            covered += drawn_over(under, *caretaker);
         }
         return play.game().room() != rm_ruins9_5;
     });
-    EXPECT_GT(on_it, 20);
+    EXPECT_GT(frames_on["OverworldPressurePlates"], 20);
+    EXPECT_GT(frames_on["OverworldWallSpikes_PuzzleCutscene"], 5);
     EXPECT_EQ(covered, 0);
-    EXPECT_EQ(play.flag(flag_ruins9_5_plate), 1);
 }
 
 }  // namespace

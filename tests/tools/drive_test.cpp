@@ -53,12 +53,12 @@ TEST(Driver, GivesTheDepthsByWhichTheFrameIsDrawn) {
         for (const json& one : answer["instances"]) {
             const std::string kind = one["kind"];
             if (kind == "IvrelMain") {
-                EXPECT_EQ(one["depth"], -10 * one["y"].get<double>());
+                EXPECT_EQ(one.at("depth"), -10 * one["y"].get<double>());
             }
             if (kind != "OverworldWallSpikes_PuzzleCutscene") continue;
             ++walls;
             // Standing spears sort by their place, an empty socket lies flat under every figure.
-            EXPECT_EQ(one["depth"], lowered ? 0 : -10 * one["y"].get<double>()) << one.dump();
+            EXPECT_EQ(one.at("depth"), lowered ? 0 : -10 * one["y"].get<double>()) << one.dump();
         }
         EXPECT_EQ(walls, 8);
     }

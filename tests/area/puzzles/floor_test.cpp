@@ -25,7 +25,8 @@ std::vector<const Object*> floor_under(const World& world, const Object& figure)
     return under;
 }
 
-// As the game sorts the frame: the lower depth is drawn later, and of two alike the newer.
+// As the game sorts the frame, the lower depth is drawn later, over the higher. A tie, which the
+// order of creation settles, counts against the figure.
 int drawn_over(const std::vector<const Object*>& things, const Object& figure) {
     return static_cast<int>(std::ranges::count_if(
         things, [&](const Object* thing) { return thing->depth <= figure.depth; }));

@@ -42,6 +42,28 @@ TEST(Driver, AnswersEachCommandWithTheState) {
     EXPECT_EQ(answers[8]["frame"], answers[6]["frame"].get<int>() + 32);
 }
 
+// The lower depth is drawn later, over the higher.
+TEST(Driver, GivesTheDepthsByWhichTheFrameIsDrawn) {
+    const auto answers = drive({},
+                               "new Ada\nroom rm_ruins9_5 300 160\nwait 1\nflag 91 1\n"
+                               "room rm_ruins9_5 355 140\nwait 1\n");
+    ASSERT_EQ(answers.size(), 6U);
+    for (const auto& [answer, lowered] : {std::pair{answers[2], false}, {answers[5], true}}) {
+        int walls = 0;
+        for (const json& one : answer["instances"]) {
+            const std::string kind = one["kind"];
+            if (kind == "IvrelMain") {
+                EXPECT_EQ(one.at("depth"), -10 * one["y"].get<double>());
+            }
+            if (kind != "OverworldWallSpikes_PuzzleCutscene") continue;
+            ++walls;
+            // Standing spears sort by their place, an empty socket lies flat under every figure.
+            EXPECT_EQ(one.at("depth"), lowered ? 0 : -10 * one["y"].get<double>()) << one.dump();
+        }
+        EXPECT_EQ(walls, 8);
+    }
+}
+
 TEST(Driver, AnswersAMistakeWithAnErrorAndGoesOn) {
     const std::vector<std::string> mistakes{
         "",          "dance",      "wait",          "wait -1",           "press banana",

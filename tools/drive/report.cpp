@@ -64,6 +64,7 @@ Json instances(const World& world) {
         list.push_back({{"kind", kind_name(typeid(*one))},
                         {"x", number(one->x)},
                         {"y", number(one->y)},
+                        {"depth", number(one->depth)},
                         {"box", edges(one->bounds())}});
     }
     return list;

@@ -36,6 +36,12 @@ void GrapeJuiceShaderHandler::step() {
 void GrapeJuiceShaderHandler::draw_gui_begin(Canvas& canvas) {
     canvas.set_gui_size(screen_size);
     if (!temp_surf_ || !canvas.rendering()) return;
+    // As fine as the screen: a large window keeps the fine light of the higher qualities through
+    // the wave. The wave itself is measured in pixels of the picture, and looks the same at any
+    // size.
+    const int density = canvas.density();
+    const Size pixels{screen_size.width * density, screen_size.height * density};
+    if (temp_surf_->size() != pixels) temp_surf_ = canvas.make_surface(pixels);
     canvas.draw_on(*temp_surf_, colors::black, [&] {
         canvas.frame_through(
             sh_screenwave, "tex_water",

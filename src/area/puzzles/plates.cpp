@@ -26,10 +26,7 @@ void OverworldPressurePlates::configure(const Properties& settings) {
 }
 
 void OverworldPressurePlates::step() {
-    if (in_battle()) return;
-    // Just behind the player, so that he is always seen standing on it.
-    if (const auto* player = world().find<Avatar>()) depth = player->depth + 1;
-    if (clicked()) return;
+    if (in_battle() || clicked()) return;
     if (trodden_on()) press();
     if (fail_ && solved() && switch_agrees()) image_index = 1;
 }

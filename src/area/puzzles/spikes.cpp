@@ -29,7 +29,7 @@ OverworldSpikes::OverworldSpikes() {
 }
 
 void OverworldWallSpikes::step() {
-    overworld_depth();
+    sort();
     Spikes::step();
 }
 
@@ -37,7 +37,18 @@ void OverworldWallSpikes::rest(bool raised) {
     Spikes::rest(raised);
     sprite = spr_OverworldSpikeWall_Idle;
     image_speed = 0;
-    overworld_depth();
+    flat_ = !raised;
+    sort();
+}
+
+// Spears, standing or on the move, sort by their place. An empty socket is flat floor, which must
+// not cover the feet of whoever walks over it.
+void OverworldWallSpikes::sort() {
+    if (flat_) {
+        depth = floor_depth;
+    } else {
+        overworld_depth();
+    }
 }
 
 void OverworldWallSpikes::turn(bool raised) {
@@ -49,6 +60,8 @@ void OverworldWallSpikes::start_moving() {
     sprite = solid ? spr_OverworldSpikeWall_UpperAnimation : spr_OverworldSpikeWall_LowerAnimation;
     image_index = 0;
     image_speed = 0.5;
+    flat_ = false;
+    sort();
 }
 
 // An alarm of less than a frame would never fire, and leave a wall near the top standing.

@@ -46,11 +46,13 @@ protected:
     void rest(bool raised) override;
     void turn(bool raised) override;
     void start_moving();
+    void sort();
     double wave_delay() const;
 
     double adjust_lowertime_ = -20;
 
 private:
+    bool flat_ = false;  // shows the empty socket
     Alarm wave_{*this, [this] { start_moving(); }};
 };
 

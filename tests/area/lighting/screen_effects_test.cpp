@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "area/lighting/camera_shake.h"
+#include "area/lighting/lamps.h"
+#include "area/lighting/lighting_control.h"
 #include "area/lighting/screen_wave.h"
 #include "battle/battle_handler.h"
 #include "harness/play.h"
 #include "overworld/camera.h"
+#include "overworld/player.h"
 
 namespace vexmoor {
 namespace {
@@ -90,6 +93,38 @@ TEST(ScreenWave, InBattleItLastsUntilTheTurnEndsAndAGameOverEndsItAtOnce) {
     drink(play);
     play.enter(rm_Gameover);
     EXPECT_EQ(frames_until_sober(play), 1);
+}
+
+TEST(ScreenWave, KeepsTheLightAsFineAsTheLargeWindowShowsIt) {
+    // Changes of shade between the two halves of one of the small window's pixels.
+    const auto fine_steps = [](const Image& shot) {
+        int steps = 0;
+        for (int y = 0; y < shot.size.height; ++y) {
+            for (int x = 1; x < shot.size.width; x += 2)
+                steps += shot.at(x, y) != shot.at(x - 1, y);
+        }
+        return steps;
+    };
+    Play play;
+    stage_edge(play);
+    play.player().visible = false;
+    const Box view = play.world().view.box();
+    play.world().spawn<LightingControl>();
+    auto& lamp = play.world().spawn<LightEmitter>({view.left + view.width() / 4, view.centre().y});
+    lamp.lightsize = lamp.lightsize_main = 2;
+    lamp.incr_amount = 0;
+    play.game().temple.roomlightingfx = 0.3;  // the bright half stays brighter than the edge's test
+    play.game().settings.quality = Quality::high;
+    play.game().canvas.set_density(2);
+    const int unwaved = fine_steps(play.shot());
+    ASSERT_GT(unwaved, 100);
+
+    drink(play);
+    play.wait(89);
+    const Image shot = play.shot();
+    ASSERT_EQ(shot.size, (Size{1280, 960}));
+    EXPECT_EQ(sway(shot), 40) << "the same wave, in pixels twice as small";
+    EXPECT_GT(fine_steps(shot), unwaved / 2);
 }
 
 TEST(CameraShake, LiftsAManualCameraAndBobsIt) {

@@ -50,16 +50,20 @@ TEST(Spikes, FollowTheirEntryUnlessLocked) {
     }
 }
 
-TEST(Spikes, AWallSortsByItsPlaceRaisedOrLowered) {
+TEST(Spikes, ARaisedWallSortsByItsPlaceAndALoweredOneLiesUnderFeet) {
     Play play;
-    for (const double value : {0, 1}) {
-        play.stage({spikes("OverworldWallSpikes", {130, 100})}, {100, 95});
-        play.flag(entry) = value;
-        play.wait(40);
-        const auto& wall = *play.world().find<Spikes>();
-        EXPECT_EQ(wall.solid, value == 0);
-        EXPECT_EQ(wall.depth, -1000) << "over the feet of a player who stands higher";
-        EXPECT_LT(wall.depth, play.player().depth);
+    for (const char* kind : {"OverworldWallSpikes", "OverworldWallSpikes_PuzzleCutscene"}) {
+        for (const double value : {0, 1}) {
+            SCOPED_TRACE(kind + std::to_string(value));
+            play.stage({spikes(kind, {130, 100})}, {100, 95});
+            play.flag(entry) = value;
+            play.wait(40);
+            const auto& wall = *play.world().find<Spikes>();
+            EXPECT_EQ(wall.solid, value == 0);
+            // Over the feet of a player who stands higher, but only while its spears stand.
+            EXPECT_EQ(wall.depth, value == 0 ? -1000 : 0);
+            EXPECT_EQ(wall.depth < play.player().depth, value == 0);
+        }
     }
 }
 

@@ -23,8 +23,8 @@ private:
     double effect_stop() const { return 1.0 * effect_stop_ / held_back; }
     void wear_off();
 
-    std::optional<Surface>
-        temp_surf_;  // only the handler that draws has one, as large as the screen
+    // Only the handler that draws has one, as large as the screen.
+    std::optional<Surface> temp_surf_;
     int effect_stop_ = held_back - 2;  // 0 when the wave is fully on
     bool fade_out_ = false;
     int inst_num_ = 1;

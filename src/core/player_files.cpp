@@ -8,6 +8,10 @@
 namespace vexmoor {
 
 FileContents read_player_file(Game& game, std::string_view name) {
+    return read_player_file(game, name, {});
+}
+
+FileContents read_player_file(Game& game, std::string_view name, std::string_view outcome) {
     FileContents contents = game.files.contents(name);
     auto& shown = game.unreadable_files;
     const auto* failure = std::get_if<ReadFailure>(&contents);
@@ -16,7 +20,11 @@ FileContents read_player_file(Game& game, std::string_view name) {
         return contents;
     }
     const auto is_said = [&](const auto& entry) { return entry.second == failure->message; };
-    if (!std::ranges::any_of(shown, is_said)) game.show_error(failure->message);
+    if (!outcome.empty()) {
+        game.show_error(failure->message + std::string(outcome));
+    } else if (!std::ranges::any_of(shown, is_said)) {
+        game.show_error(failure->message);
+    }
     shown.insert_or_assign(std::string(name), failure->message);
     return contents;
 }

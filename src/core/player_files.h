@@ -16,6 +16,10 @@ class Game;
 // it is shown again only after it could be read.
 FileContents read_player_file(Game& game, std::string_view name);
 
+// The same for a read that the player asked for: its failure is shown every time, with what came
+// of it.
+FileContents read_player_file(Game& game, std::string_view name, std::string_view outcome);
+
 // False while the file is there but cannot be read: nothing replaces it until it can be.
 bool may_write_over(Game& game, std::string_view name);
 

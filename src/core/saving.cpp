@@ -17,8 +17,8 @@ namespace {
 using StoreFile = std::variant<Lockbox, LockboxFault, ReadFailure>;
 
 // Nothing when there is no save file.
-std::optional<StoreFile> open_store(Game& game) {
-    FileContents contents = read_player_file(game, save_file);
+std::optional<StoreFile> open_store(Game& game, std::string_view outcome = {}) {
+    FileContents contents = read_player_file(game, save_file, outcome);
     if (std::holds_alternative<FileMissing>(contents)) return std::nullopt;
     if (auto* failure = std::get_if<ReadFailure>(&contents)) return std::move(*failure);
     const auto* bytes = std::get_if<std::string>(&contents);
@@ -83,11 +83,8 @@ bool save_game(Game& game) {
         game.flag[flag_save_x] = player->x;
         game.flag[flag_save_y] = player->y;
     }
-    std::optional<StoreFile> file = open_store(game);
-    if (const auto* failure = file ? std::get_if<ReadFailure>(&*file) : nullptr) {
-        game.show_error(failure->message + "; it is kept, and the game was not saved");
-        return false;
-    }
+    std::optional<StoreFile> file = open_store(game, "; it is kept, and the game was not saved");
+    if (file && std::holds_alternative<ReadFailure>(*file)) return false;
     auto* old = file ? std::get_if<Lockbox>(&*file) : nullptr;
     Lockbox store = old != nullptr ? std::move(*old) : Lockbox();
     store_flags(store, game.flag, name_of(game.room()));

@@ -162,7 +162,7 @@ std::optional<WriteFailure> write_file(const std::string& path, std::string_view
         }
     }
     const std::string beside = file + ".new";
-    if (const auto failure = clear_the_way(beside)) return failure;
+    if (auto failure = clear_the_way(beside)) return failure;
     const std::optional<mode_t> mode = permissions_of(file);
 
     // Made anew, so that it can neither be something the clearing missed nor hold the program up.

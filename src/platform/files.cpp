@@ -89,7 +89,8 @@ std::optional<std::string> blocked_folder(const std::string& path, std::error_co
     if (cause != std::errc::permission_denied) return std::nullopt;
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 || errno != EACCES) return std::nullopt;
-    return "Could not enter " + fs::path(path).parent_path().string() + ": " + cause.message();
+    return "Could not enter the folder " + fs::path(path).parent_path().string() + ": " +
+           cause.message();
 }
 
 // Whatever stands where a new file is to be made: a plain file or a link is removed, never

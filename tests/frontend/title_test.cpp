@@ -133,8 +133,8 @@ TEST(TitleMenu, AFolderThatCannotBeEnteredIsShownOnceAndTheTitleOpensAsWithoutAS
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_write);
     Play play({.files = folder.path()});
     play_to_the_menu(play);
-    EXPECT_EQ(play.warnings(),
-              std::vector<std::string>{"Could not enter " + folder.path() + ": Permission denied"});
+    EXPECT_EQ(play.warnings(), std::vector<std::string>{"Could not enter the folder " +
+                                                        folder.path() + ": Permission denied"});
     EXPECT_TRUE(play.world().any<TitleScreen>());
     play.press(Key::z);
     EXPECT_TRUE(play.world().any<NameEntryScreen>());

@@ -252,7 +252,8 @@ TEST(Files, AFolderThatCannotBeEnteredIsNamedForEveryFileInIt) {
     const Files files(folder.path() + "/locked");
     ASSERT_FALSE(files.write("save", "old"));
     fs::permissions(files.path(""), fs::perms::owner_read | fs::perms::owner_write);
-    const std::string refusal = "Could not enter " + folder.path() + "/locked: Permission denied";
+    const std::string refusal =
+        "Could not enter the folder " + folder.path() + "/locked: Permission denied";
     for (const std::string name : {"save", "missing"}) {
         SCOPED_TRACE(name);
         const FileContents contents = files.contents(name);

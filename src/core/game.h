@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/build.h"
 #include "core/flags.h"
 #include "core/settings.h"
@@ -35,6 +38,8 @@ public:
     Settings settings;
     bool change_resolution = false;  // the window size must be applied again
     bool save_damage_reported = false;
+    // The player's files that could not be read, and the cause shown for each.
+    std::map<std::string, std::string, std::less<>> unreadable_files;
     MusicState music;
     DialogueState dialogue;
     CameraState camera;

@@ -1,20 +1,26 @@
 #include "core/ini_files.h"
 
+#include <variant>
+
 #include "core/game.h"
+#include "core/player_files.h"
 
 namespace vexmoor {
 
-Ini read_ini(const Game& game, std::string_view file) {
-    return Ini(game.files.read(file).value_or(""));
+Ini read_ini(Game& game, std::string_view file) {
+    const FileContents contents = read_player_file(game, file);
+    const auto* bytes = std::get_if<std::string>(&contents);
+    return Ini(bytes != nullptr ? *bytes : "");
 }
 
 void write_ini(Game& game, std::string_view file, const Ini& ini) {
+    if (!may_write_over(game, file)) return;
     if (const auto failure = game.files.write(file, ini.contents())) {
         game.show_error(failure->message);
     }
 }
 
-std::string stored_name(const Game& game, std::string_view fallback) {
+std::string stored_name(Game& game, std::string_view fallback) {
     return read_ini(game, game_ini_file).text("flag", "0", fallback);
 }
 
@@ -26,9 +32,7 @@ void store_name(Game& game, const std::string& name) {
     write_ini(game, game_ini_file, ini);
 }
 
-double stored_fun(const Game& game) {
-    return read_ini(game, game_ini_file).number("flag", "fun", 0);
-}
+double stored_fun(Game& game) { return read_ini(game, game_ini_file).number("flag", "fun", 0); }
 
 void store_fun(Game& game, double fun) {
     Ini ini = read_ini(game, game_ini_file);

@@ -10,16 +10,17 @@ namespace vexmoor {
 
 class Game;
 
-// A missing or unreadable file is an empty one. A failed write is shown to the player.
-Ini read_ini(const Game& game, std::string_view file);
+// A missing or damaged file is an empty one, and so is one that cannot be read, which is shown to
+// the player and never written over. A failed write is shown to the player.
+Ini read_ini(Game& game, std::string_view file);
 void write_ini(Game& game, std::string_view file, const Ini& ini);
 
 // The game's own ini file: the player's name, and "fun", a number drawn when it is first written.
 inline constexpr std::string_view game_ini_file = "vexmoor.ini";
 
-std::string stored_name(const Game& game, std::string_view fallback);
+std::string stored_name(Game& game, std::string_view fallback);
 void store_name(Game& game, const std::string& name);  // also in the flag table
-double stored_fun(const Game& game);
+double stored_fun(Game& game);
 void store_fun(Game& game, double fun);
 
 }  // namespace vexmoor

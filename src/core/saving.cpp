@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/ini_files.h"
+#include "core/player_files.h"
 #include "core/roles.h"
 #include "core/stored_flags.h"
 
@@ -16,8 +17,8 @@ namespace {
 using StoreFile = std::variant<Lockbox, LockboxFault, ReadFailure>;
 
 // Nothing when there is no save file.
-std::optional<StoreFile> open_store(const Game& game) {
-    FileContents contents = game.files.contents(save_file);
+std::optional<StoreFile> open_store(Game& game, std::string_view outcome = {}) {
+    FileContents contents = read_player_file(game, save_file, outcome);
     if (std::holds_alternative<FileMissing>(contents)) return std::nullopt;
     if (auto* failure = std::get_if<ReadFailure>(&contents)) return std::move(*failure);
     const auto* bytes = std::get_if<std::string>(&contents);
@@ -56,10 +57,6 @@ std::string_view cause_of(LockboxFault fault) {
 }
 
 void report_damage(Game& game, const StoreFile& file) {
-    if (const auto* failure = std::get_if<ReadFailure>(&file)) {
-        game.show_error(failure->message);
-        return;
-    }
     const auto* fault = std::get_if<LockboxFault>(&file);
     const std::string cause(fault != nullptr ? cause_of(*fault)
                                              : "it names no place with a save point");
@@ -73,6 +70,8 @@ std::optional<Lockbox> sound_store(Game& game) {
     auto* store = std::get_if<Lockbox>(&*file);
     if (store != nullptr && can_resume(game, stored_flags(*store))) return std::move(*store);
 
+    // One that could not be read has been shown already.
+    if (std::holds_alternative<ReadFailure>(*file)) return std::nullopt;
     if (!std::exchange(game.save_damage_reported, true)) report_damage(game, *file);
     return std::nullopt;
 }
@@ -84,11 +83,8 @@ bool save_game(Game& game) {
         game.flag[flag_save_x] = player->x;
         game.flag[flag_save_y] = player->y;
     }
-    std::optional<StoreFile> file = open_store(game);
-    if (const auto* failure = file ? std::get_if<ReadFailure>(&*file) : nullptr) {
-        game.show_error(failure->message + "; it is kept, and the game was not saved");
-        return false;
-    }
+    std::optional<StoreFile> file = open_store(game, "; it is kept, and the game was not saved");
+    if (file && std::holds_alternative<ReadFailure>(*file)) return false;
     auto* old = file ? std::get_if<Lockbox>(&*file) : nullptr;
     Lockbox store = old != nullptr ? std::move(*old) : Lockbox();
     store_flags(store, game.flag, name_of(game.room()));

@@ -20,7 +20,7 @@ int whole_setting(const Ini& ini, const char* key, int lowest, int highest) {
 
 std::string_view name_of(Quality quality) { return quality_names.at(static_cast<int>(quality)); }
 
-Settings read_settings(const Game& game) {
+Settings read_settings(Game& game) {
     const Ini ini = read_ini(game, settings_file);
     Settings settings;
     const auto* quality = std::ranges::find(quality_names, ini.text(section, "Graphics", ""));

@@ -25,7 +25,7 @@ inline constexpr std::string_view settings_file = "settings.ini";
 std::string_view name_of(Quality quality);
 
 // A value that is missing, or none of its setting's, reads as the default.
-Settings read_settings(const Game& game);
+Settings read_settings(Game& game);
 void write_settings(Game& game, const Settings& settings);
 
 // The first run's file, which holds only the window size.

@@ -72,14 +72,70 @@ void flush_folder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+// What the link at the path names, if a link stands there.
+std::optional<std::string> link_target(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return std::nullopt;
+    return fs::read_symlink(path, error).string();
+}
+
+std::string lost_link(const std::string& target) {
+    return "it is a link to " + target + ", which is not there";
+}
+
+// A folder on the way that may not be entered, rather than the file, is what failed. It is named
+// alone, so that every file in it fails alike.
+std::optional<std::string> blocked_folder(const std::string& path, std::error_code cause) {
+    if (cause != std::errc::permission_denied) return std::nullopt;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 || errno != EACCES) return std::nullopt;
+    return "Could not enter the folder " + fs::path(path).parent_path().string() + ": " +
+           cause.message();
+}
+
+// Whatever stands where a new file is to be made: a plain file or a link is removed, never
+// followed; anything else is left for the player to see to.
+std::optional<WriteFailure> clear_the_way(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        const std::error_code cause = last_error();
+        if (cause == std::errc::no_such_file_or_directory) return std::nullopt;
+        if (const auto blocked = blocked_folder(path, cause)) return WriteFailure{*blocked};
+        return failure(path, cause);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return failure(path, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+        return WriteFailure{"Could not write " + path + ": it is not a plain file"};
+    }
+    if (::unlink(path.c_str()) != 0) return failure(path, last_error());
+    return std::nullopt;
+}
+
+// The permission bits of the file that a write replaces, which the new one keeps.
+std::optional<mode_t> permissions_of(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777U;
+}
+
 }  // namespace
 
 FileContents read_contents(const std::string& path, std::size_t limit) {
     // Without blocking, so that a pipe in the file's place cannot hold the program up.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return FileMissing{};
-        return read_failure(path, last_error().message());
+        const std::error_code cause = last_error();
+        if (const auto blocked = blocked_folder(path, cause)) return ReadFailure{*blocked};
+        if (cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory) {
+            // A link to nothing is a file whose drive may come back, not a missing one.
+            if (const auto target = link_target(path)) {
+                return read_failure(path, lost_link(*target));
+            }
+            return FileMissing{};
+        }
+        return read_failure(path, cause.message());
     }
     FileContents contents = read_open(descriptor, path, limit);
     ::close(descriptor);
@@ -94,19 +150,38 @@ std::optional<std::string> read_file(const std::string& path, std::size_t limit)
 }
 
 std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes) {
-    const std::string beside = path + ".new";
-    const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A link is followed, so that it stays and the file it names is the one replaced.
+    std::string file = path;
+    if (const auto target = link_target(path)) {
+        std::error_code error;
+        file = fs::canonical(path, error).string();
+        if (error) {
+            const std::string cause = error == std::errc::no_such_file_or_directory
+                                          ? lost_link(*target)
+                                          : error.message();
+            return WriteFailure{"Could not write " + path + ": " + cause};
+        }
+    }
+    const std::string beside = file + ".new";
+    if (auto failure = clear_the_way(beside)) return failure;
+    const std::optional<mode_t> mode = permissions_of(file);
+
+    // Made anew, so that it can neither be something the clearing missed nor hold the program up.
+    const int descriptor = ::open(
+        beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (descriptor < 0) return failure(beside, last_error());
 
-    std::error_code error = write_and_flush(descriptor, bytes);
+    std::error_code error;
+    if (mode && ::fchmod(descriptor, *mode) != 0) error = last_error();
+    if (!error) error = write_and_flush(descriptor, bytes);
     if (::close(descriptor) != 0 && !error) error = last_error();
     const bool is_written = !error;
-    if (is_written) fs::rename(beside, path, error);
+    if (is_written) fs::rename(beside, file, error);
     if (error) {
         ::unlink(beside.c_str());
-        return failure(is_written ? path : beside, error);
+        return failure(is_written ? file : beside, error);
     }
-    flush_folder(fs::path(path).parent_path());
+    flush_folder(fs::path(file).parent_path());
     return std::nullopt;
 }
 
@@ -159,7 +234,7 @@ std::string Files::path(std::string_view name) const { return (fs::path(folder_)
 
 bool Files::exists(std::string_view name) const {
     std::error_code ignored;
-    return fs::exists(path(name), ignored);
+    return fs::exists(fs::symlink_status(path(name), ignored));  // a link to nothing is there too
 }
 
 FileContents Files::contents(std::string_view name) const {

@@ -18,8 +18,9 @@ struct ReadFailure {
 };
 
 // The bytes of a file, or why there are none. A file that is there but cannot be read, such as a
-// folder in its place, one the player may not read, or one on a failing disk, is a ReadFailure:
-// it may still hold something good.
+// folder in its place, one the player may not read, a link to a drive that is not there, or one on
+// a failing disk, is a ReadFailure: it may still hold something good. So is every file of a folder
+// that may not be entered, and the failure names the folder alone.
 using FileContents = std::variant<std::string, FileMissing, FileTooLong, ReadFailure>;
 
 inline constexpr std::size_t longest_read = 64U << 20U;
@@ -30,7 +31,9 @@ FileContents read_contents(const std::string& path, std::size_t limit = longest_
 std::optional<std::string> read_file(const std::string& path, std::size_t limit = longest_read);
 
 // Writes beside the file, flushes to disk and renames: whenever the program dies, the file is the
-// old one or the new one.
+// old one or the new one. A link in the file's place stays, and the file it names is replaced; the
+// new file keeps the old one's permission bits. A plain file or a link where the new one is made is
+// removed first, and anything else there is a failure.
 [[nodiscard]] std::optional<WriteFailure> write_file(const std::string& path,
                                                      std::string_view bytes);
 

@@ -15,7 +15,8 @@ std::string_view unquoted(std::string_view value) {
 
 // Hands the parser the text a line at a time, without its line break. A line that does not fit in
 // the parser's buffer comes as a blank one: passed over whole, rather than cut into a half value
-// and a stray entry made of its end.
+// and a stray entry made of its end. So does one that holds a NUL byte, where the parser would
+// stop reading it.
 class Lines {
 public:
     explicit Lines(std::string_view text) : rest_(text) {}
@@ -31,7 +32,10 @@ private:
         std::string_view line = rest_.substr(0, end);
         rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
 
-        if (line.size() >= static_cast<std::size_t>(size)) line = {};  // leaves room for the NUL
+        // The size leaves room for the NUL that ends the line.
+        if (line.size() >= static_cast<std::size_t>(size) ||
+            line.find('\0') != std::string_view::npos)
+            line = {};
         buffer[line.copy(buffer, line.size())] = '\0';
         return buffer;
     }
@@ -48,7 +52,7 @@ Ini::Ini(const std::string& contents) {
         }
         return 1;
     };
-    Lines lines(contents.c_str());  // the text ends at a NUL byte, as in a file read as text
+    Lines lines(contents);
     ini_parse_stream(&Lines::next, &lines, take, this);
 }
 

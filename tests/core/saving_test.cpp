@@ -9,7 +9,9 @@
 
 #include "core/cipher.h"
 #include "core/ini_files.h"
-#include "harness/play.h"
+#include "core/settings.h"
+#include "frontend/menu/continue_screen.h"
+#include "frontend/menu_play.h"
 
 namespace vexmoor {
 namespace {
@@ -136,6 +138,14 @@ TEST(Saving, AStoreThatCannotBeReadIsShownOnceAndNeverWrittenOver) {
              fs::create_symlink("/proc/self/mem", path);  // its start is never mapped
          },
          [](const std::string& path, const std::string&) { return fs::is_symlink(path); }},
+        {"it is a link to /nonexistent/file01, which is not there",  // a drive not mounted
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink("/nonexistent/file01", path);
+         },
+         [](const std::string& path, const std::string&) {
+             return fs::is_symlink(path) && !fs::exists("/nonexistent");
+         }},
     };
     if (::geteuid() != 0) {  // who may read any file
         cases.push_back({"Permission denied",
@@ -167,6 +177,41 @@ TEST(Saving, AStoreThatCannotBeReadIsShownOnceAndNeverWrittenOver) {
         EXPECT_TRUE(row.is_kept(path, saved));
         EXPECT_FALSE(game.files.exists("file01.new"));
     }
+}
+
+// A save that the player keeps elsewhere, behind a link, and private, stays so through every load
+// and save.
+TEST(Saving, ASaveBehindALinkStaysThereAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    Play play;
+    Game& game = play.game();
+    play.new_game();
+    play.enter(rm_ruins01);
+    ASSERT_TRUE(save_game(game));
+    const std::string link = game.files.path(save_file);
+    const std::string kept = elsewhere.path() + "/file01";
+    fs::rename(link, kept);
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(kept, link);
+
+    std::string before = read_file(kept).value();
+    for (const auto& write :
+         std::vector<std::function<bool()>>{[&] { return has_save(game) && load_game(game); },
+                                            [&] {
+                                                play.enter(rm_ruins04, Point{500, 210});
+                                                return save_game(game);
+                                            }}) {
+        EXPECT_TRUE(write());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_NE(read_file(kept), before);
+        EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1);
+        before = read_file(kept).value();
+    }
+    ASSERT_TRUE(load_game(game));
+    EXPECT_EQ(game.overworld.location, "rm_ruins04");
+    EXPECT_TRUE(play.warnings().empty());
 }
 
 TEST(Saving, ValuesOfTheWrongKindOrSizeReadAsSomethingHarmless) {
@@ -227,6 +272,90 @@ TEST(Saving, RubbishInTheIniFilesReadsAsDefaultsAndIsNotWrittenOverAtTheStart) {
     EXPECT_TRUE(read_settings(play.game()) == Settings{});
     EXPECT_EQ(stored_name(play.game(), "null"), "null");
     EXPECT_TRUE(files.read(settings_file) == rubbish && files.read(game_ini_file) == rubbish);
+}
+
+// The name and the settings that the game cannot read may still be good: each is shown once, the
+// game goes on with the defaults, and nothing replaces them until they can be read again.
+TEST(Saving, AnIniFileThatCannotBeReadIsShownOnceAndWrittenOverOnlyOnceItCanBe) {
+    namespace fs = std::filesystem;
+    struct Kind {
+        std::string cause;
+        std::function<void(const std::string& path)> make;
+    };
+    std::vector<Kind> kinds{
+        {"Is a directory",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directories(path + "/inside");
+         }},
+        {"it is a link to /nonexistent/file, which is not there",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink("/nonexistent/file", path);
+         }},
+    };
+    if (::geteuid() != 0) {  // who may read any file
+        kinds.push_back({"Permission denied",
+                         [](const std::string& path) { fs::permissions(path, fs::perms::none); }});
+    }
+    for (const std::string_view file : {settings_file, game_ini_file}) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(file) + ": " + kind.cause);
+            const TemporaryFolder folder;
+            const Files files(folder.path());
+            const Settings chosen{Quality::low, 2, true, WindowSize::small};
+            {
+                Play play({.files = folder.path()});
+                play.new_game("Ada");
+                store_fun(play.game(), 15);
+                write_settings(play.game(), chosen);
+                play.enter(rm_ruins01);
+                ASSERT_TRUE(save_game(play.game()));
+            }
+            const std::string path = files.path(file);
+            const std::string old = files.read(file).value();
+            kind.make(path);
+            const auto is_kept = [&] {
+                if (kind.cause == "Permission denied") {
+                    fs::permissions(path, fs::perms::owner_read);
+                    const bool same = files.read(file) == old;
+                    fs::permissions(path, fs::perms::none);
+                    return same;
+                }
+                return fs::is_symlink(path) || fs::is_directory(path + "/inside");
+            };
+            const std::string failure = "Could not read " + path + ": " + kind.cause;
+
+            Play play({.files = folder.path()});
+            Game& game = play.game();
+            play_to_the_menu(play);
+            EXPECT_TRUE(play.world().any<ContinueScreen>());
+            EXPECT_EQ(play.warnings(), std::vector{failure});
+            EXPECT_EQ(game.settings, file == settings_file ? Settings{} : chosen);
+            EXPECT_EQ(stored_name(game, "null"), file == game_ini_file ? "null" : "Ada");
+            EXPECT_EQ(stored_fun(game), file == game_ini_file ? 0 : 15);
+
+            store_name(game, "Bea");
+            store_fun(game, 0);
+            write_settings(game, Settings{});
+            EXPECT_EQ(play.warnings(), std::vector{failure});
+            EXPECT_EQ(game.prompt(), nullptr);
+            EXPECT_TRUE(is_kept());
+            EXPECT_FALSE(files.exists(std::string(file) + ".new"));
+
+            // Mended, it is read and written as ever.
+            fs::remove_all(path);
+            ASSERT_FALSE(files.write(file, old));
+            const bool is_settings = file == settings_file;
+            EXPECT_TRUE(is_settings ? read_settings(game) == chosen
+                                    : stored_name(game, "null") == "Ada");
+            store_name(game, "Cyd");
+            write_settings(game, Settings{});
+            EXPECT_TRUE(is_settings ? read_settings(game) == Settings{}
+                                    : stored_name(game, "null") == "Cyd");
+            EXPECT_EQ(play.warnings().size(), 1);
+        }
+    }
 }
 
 TEST(Saving, AFolderThatCannotBeMadeFailsTheSaveAndNamesTheFile) {

@@ -41,6 +41,19 @@ public:
     }
 };
 
+// Plays from the start, by keys, until the title menu stands open, closing every box shown on the
+// way.
+inline void play_to_the_menu(Play& play) {
+    play.wait_until([&] {
+        if (play.game().prompt() != nullptr) {
+            play.press(Key::enter);
+            return false;
+        }
+        if (play.world().any<MenuLogo>()) play.press(Key::z);
+        return play.world().any<MenuHandler>() && play.game().prompt() == nullptr;
+    });
+}
+
 // Leaves Ada's game in the folder, saved in the infirmary at that spot of the screen.
 inline void leave_save(const std::string& files, Point heart = {158, 120}) {
     Play play({.files = files});

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "assets/fonts.h"
 #include "assets/sounds.h"
@@ -121,6 +122,25 @@ TEST(TitleMenu, ASaveThatCannotBeReadIsShownAndTheTitleOpensAsWithoutOne) {
     ASSERT_TRUE(play.on<TitleScreen>());
     play.keys("z");
     EXPECT_EQ(play.world().find<ConfirmScreen>()->verdict().name, "Ada");
+}
+
+// Every file in it fails alike, and the player is told of the folder once.
+TEST(TitleMenu, AFolderThatCannotBeEnteredIsShownOnceAndTheTitleOpensAsWithoutASave) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may enter any folder";
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_write);
+    Play play({.files = folder.path()});
+    play_to_the_menu(play);
+    EXPECT_EQ(play.warnings(), std::vector<std::string>{"Could not enter the folder " +
+                                                        folder.path() + ": Permission denied"});
+    EXPECT_TRUE(play.world().any<TitleScreen>());
+    play.press(Key::z);
+    EXPECT_TRUE(play.world().any<NameEntryScreen>());
+    EXPECT_EQ(play.warnings().size(), 1);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_TRUE(has_save(play.game()));
 }
 
 TEST(TitleMenu, ContinueLandsTheHeartAndEntersTheSaveWhateverIsPressed) {

@@ -1,10 +1,14 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,12 +37,36 @@ TEST(Files, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(std::distance(fs::directory_iterator(files.path("")), {}), 1);
 }
 
+// While it lives, the process may write no more than that many bytes into a file, as on a full
+// disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*signal_)(int);
+};
+
 TEST(Files, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     const TemporaryFolder folder;
     const Files files(folder.path());
     ASSERT_FALSE(files.write("save", "old"));
-    fs::create_symlink("/dev/full", files.path("save.new"));
-    const auto failure = files.write("save", "new");
+    const auto failure = [&] {
+        const FileSizeLimit full(2);
+        return files.write("save", "new");
+    }();
     ASSERT_TRUE(failure);
     EXPECT_PRED_FORMAT2(IsSubstring, files.path("save"), failure->message);
     EXPECT_EQ(files.read("save"), "old");
@@ -56,6 +84,7 @@ TEST(Files, TellsAMissingFileFromOneThatIsThereButCannotBeRead) {
     fs::permissions(files.path("secret"), fs::perms::none);
     const bool is_root = ::geteuid() == 0;                        // who may read any file
     fs::create_symlink("/proc/self/mem", files.path("failing"));  // its start is never mapped
+    fs::create_symlink(files.path("gone"), files.path("lost"));   // as to a drive not mounted
 
     const auto failure = [&](const std::string& name, const std::string& cause) {
         return FileContents(ReadFailure{"Could not read " + files.path(name) + ": " + cause});
@@ -69,6 +98,8 @@ TEST(Files, TellsAMissingFileFromOneThatIsThereButCannotBeRead) {
              {"folder", failure("folder", "Is a directory")},
              {"pipe", failure("pipe", "it is not a plain file")},
              {"failing", failure("failing", "Input/output error")},
+             {"lost",
+              failure("lost", "it is a link to " + files.path("gone") + ", which is not there")},
              {"secret",
               is_root ? FileContents("bytes") : failure("secret", "Permission denied")}}) {
         SCOPED_TRACE(name);
@@ -98,6 +129,142 @@ TEST(Files, AFailedWriteNamesTheFileThatFailed) {
         EXPECT_TRUE(fs::is_directory(files.path(in_the_way)));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
     }
+}
+
+// The new file is made fresh beside the old one: what stood in its place is removed and never
+// written through, or, if it is not a file, left for the player and named.
+TEST(Files, WhateverStandsWhereTheNewFileGoesIsClearedOrRefusedAndNeverWrittenThrough) {
+    const auto make_pipe = [](const std::string& path) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    };
+    struct Case {
+        std::string in_the_way;
+        std::function<void(const Files& files, const std::string& beside)> make;
+        std::string refusal = {};  // none if the write goes through
+    };
+    for (const Case& row : std::vector<Case>{
+             {"a file",
+              [](const Files&, const std::string&beside) { std::ofstream(beside) << "x"; }},
+             {"a second name of another file",
+              [](const Files&files, const std::string&beside) {
+                  fs::create_hard_link(files.path("other"), beside);
+              }},
+             {"a link to another file",
+              [](const Files&files, const std::string&beside) {
+                  fs::create_symlink(files.path("other"), beside);
+              }},
+             {"a link to a pipe",
+              [&](const Files&files, const std::string&beside) {
+                  make_pipe(files.path("pipe"));
+                  fs::create_symlink(files.path("pipe"), beside);
+              }},
+             {"a link to nothing",
+              [](const Files&files,
+                 const std::string&beside) { fs::create_symlink(files.path("nothing"), beside); }},
+             {"a pipe", [&](const Files&, const std::string&beside) { make_pipe(beside); },
+              "it is not a plain file"},
+             {"a folder",
+              [](const Files&,
+                 const std::string&beside) { fs::create_directories(beside + "/inside"); },
+              "Is a directory"}}) {
+        SCOPED_TRACE(row.in_the_way);
+        const TemporaryFolder folder;
+        const Files files(folder.path());
+        ASSERT_FALSE(files.write("save", "old") || files.write("other", "other"));
+        const std::string beside = files.path("save.new");
+        row.make(files, beside);
+        // Held open, so that a pipe written through takes the bytes rather than hold the test up.
+        const int reader = fs::is_fifo(beside) ? ::open(beside.c_str(), O_RDWR | O_NONBLOCK) : -1;
+        const fs::file_type standing = fs::symlink_status(beside).type();
+
+        const auto failure = files.write("save", "new");
+        if (reader >= 0) {
+            std::array<char, 8> piped{};
+            EXPECT_EQ(::read(reader, piped.data(), piped.size()), -1) << "written into the pipe";
+            ::close(reader);
+        }
+        EXPECT_EQ(files.read("other"), "other");
+        EXPECT_FALSE(files.exists("nothing"));
+        if (row.refusal.empty()) {
+            EXPECT_EQ(failure, std::nullopt) << failure->message;
+            EXPECT_EQ(files.read("save"), "new");
+            EXPECT_FALSE(files.exists("save.new"));
+        } else {
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->message, "Could not write " + beside + ": " + row.refusal);
+            EXPECT_EQ(files.read("save"), "old");
+            EXPECT_EQ(fs::symlink_status(beside).type(), standing);
+        }
+    }
+}
+
+// A link that the player put in a file's place stays, and the file that it names is replaced,
+// beside itself and with its own permission bits. A new file is made as ever.
+TEST(Files, AWriteFollowsALinkAndKeepsTheFilesPermissions) {
+    const TemporaryFolder folder;
+    const Files files(folder.path());
+    const auto mode = [&](const std::string& name) {
+        return fs::status(files.path(name)).permissions();
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_FALSE(files.write("fresh", "new"));
+    EXPECT_EQ(mode("fresh"), fs::perms(0644U & ~mask));
+
+    for (const fs::perms kept :
+         {fs::perms(0600), fs::perms(0640), fs::perms(0400), fs::perms(0755)}) {
+        ASSERT_FALSE(files.write("plain", "old"));
+        fs::permissions(files.path("plain"), kept);
+        ASSERT_FALSE(files.write("plain", "new"));
+        EXPECT_EQ(mode("plain"), kept);
+        EXPECT_EQ(files.read("plain"), "new");
+    }
+
+    const Files elsewhere(folder.path() + "/drive");
+    ASSERT_FALSE(elsewhere.write("save", "old"));
+    fs::permissions(elsewhere.path("save"), fs::perms(0600));
+    fs::create_symlink("drive/save", files.path("save"));
+    fs::create_symlink(files.path("save"), files.path("link to the link"));
+    for (const std::string name : {"save", "link to the link"}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(files.write(name, name));
+        EXPECT_TRUE(fs::is_symlink(files.path(name)));
+        EXPECT_EQ(elsewhere.read("save"), name);
+        EXPECT_EQ(mode("save"), fs::perms(0600));
+        EXPECT_FALSE(files.exists("save.new") || files.exists("link to the link.new") ||
+                     elsewhere.exists("save.new"));
+    }
+
+    // A link to a drive that is not there is kept for when it comes back.
+    fs::create_symlink(folder.path() + "/unmounted/save", files.path("lost"));
+    const auto failure = files.write("lost", "new");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, "Could not write " + files.path("lost") + ": it is a link to " +
+                                    folder.path() + "/unmounted/save, which is not there");
+    EXPECT_TRUE(fs::is_symlink(files.path("lost")));
+    EXPECT_FALSE(fs::exists(folder.path() + "/unmounted"));
+}
+
+// Every file in a folder that may not be entered fails alike, naming the folder.
+TEST(Files, AFolderThatCannotBeEnteredIsNamedForEveryFileInIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may enter any folder";
+    const TemporaryFolder folder;
+    const Files files(folder.path() + "/locked");
+    ASSERT_FALSE(files.write("save", "old"));
+    fs::permissions(files.path(""), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string refusal =
+        "Could not enter the folder " + folder.path() + "/locked: Permission denied";
+    for (const std::string name : {"save", "missing"}) {
+        SCOPED_TRACE(name);
+        const FileContents contents = files.contents(name);
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(contents));
+        EXPECT_EQ(std::get<ReadFailure>(contents).message, refusal);
+        const auto failure = files.write(name, "new");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message, refusal);
+    }
+    fs::permissions(files.path(""), fs::perms::owner_all);
+    EXPECT_EQ(files.read("save"), "old");
 }
 
 TEST(Files, ThePlayersFolderIsNeverRelativeAndWithoutOneTheGameRefusesToStart) {
@@ -160,6 +327,20 @@ TEST(Ini, ALineTooLongToReadIsPassedOverWhole) {
     for (const std::size_t length : {1'000U, 70'000U}) {
         const Ini ini("[flag]\n0=\"" + std::string(length, 'a') + "\"\n" + after);
         EXPECT_EQ(ini.contents(), "[flag]\n" + after);
+    }
+}
+
+// A NUL byte, which a damaged disk or a careless editor may leave, costs at most its own line.
+TEST(Ini, ANulByteIsPassedOverWithItsLineAndTheRestIsRead) {
+    using namespace std::string_literals;
+    for (const std::string& damaged : {"bad=\"a\0b\"\n"s, "\0\n"s, "junk\0=\"junk\"\n"s,
+                                       "[fl\0ag]\n"s, "0=\"Bea\0\"\n"s, "\0\0\0\r\n"s}) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        const Ini ini("[flag]\n0=\"Ada\"\n" + damaged + "fun=\"7\"\n[Settings]\nDarkness=\"2\"\n");
+        EXPECT_EQ(ini.text("flag", "0", ""), "Ada");
+        EXPECT_EQ(ini.number("flag", "fun", 0), 7);
+        EXPECT_EQ(ini.number("Settings", "Darkness", 0), 2);
+        EXPECT_EQ(ini.contents(), "[Settings]\nDarkness=\"2\"\n[flag]\n0=\"Ada\"\nfun=\"7\"\n");
     }
 }
 

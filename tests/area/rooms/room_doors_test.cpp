@@ -110,7 +110,8 @@ std::string spans(const std::vector<double>& offsets) {
 std::vector<WayOut> ways_out(const World& world) {
     std::vector<WayOut> found;
     for (const Exit* exit : world.all<Exit>()) found.push_back({exit->bounds()});
-    for (const RiseTrigger* shaft : world.all<RiseTrigger>()) found.push_back({shaft->bounds(), true});
+    for (const RiseTrigger* shaft : world.all<RiseTrigger>())
+        found.push_back({shaft->bounds(), true});
     return found;
 }
 
@@ -152,7 +153,8 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
                 play.world().destroy_all<RandomEncounterHandler>();
                 play.world().destroy_all<StoryArea>();
                 if (blocked(play.player())) {
-                    faults.push_back(where + ": no floor to set off from at " + number_text(offset));
+                    faults.push_back(where + ": no floor to set off from at " +
+                                     number_text(offset));
                 } else if (!walks_through(play, way_out, *way)) {
                     if (stuck.empty()) stopped = play.player().position();
                     stuck.push_back(offset);

@@ -94,7 +94,7 @@ bool walks_through(StoryPlay& play, const WayOut& way_out, Facing way) {
     return through;
 }
 
-// "-13 to -7, 7 to 13" for offsets taken 2 px apart.
+// "-13 to -7, 7 to 13", of offsets taken 2 px apart.
 std::string spans(const std::vector<double>& offsets) {
     std::string text;
     for (std::size_t first = 0; first < offsets.size();) {
@@ -145,10 +145,12 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
             }
             const Point middle = set_off(play.player(), way_out.box, *way, run_up);
             const Point across = *way == up || *way == down ? Point{1, 0} : Point{0, 1};
+            // From one edge of the path to the other, 2 px apart; his feet reach 7 px to either
+            // side of him.
+            constexpr double reach = path_width / 2 - 7;
             std::vector<double> stuck;
             Point stopped;
-            // The child's feet reach 7 px to either side of him.
-            for (double offset = -path_width / 2 + 7; offset <= path_width / 2 - 7; offset += 2) {
+            for (double offset = -reach; offset <= reach; offset += 2) {
                 play.enter(room, middle + across * offset);
                 play.world().destroy_all<RandomEncounterHandler>();
                 play.world().destroy_all<StoryArea>();

@@ -59,6 +59,18 @@ class RoomCompiler(unittest.TestCase):
         for wall in (box(thing) for thing in things if thing["type"] == "CollisionMask"):
             self.assertFalse(any(tiled.overlap(wall, slope) for slope in slopes.values()), wall)
 
+    def test_a_doorway_splays_out_to_the_width_of_a_path(self):
+        def slopes(things):
+            return {(thing["type"], box(thing)) for thing in things if thing["type"].startswith("Slope")}
+        things = objects(HALL + "door NextRoom 80 60")
+        self.assertEqual(slopes(things) - slopes(objects(HALL)), {("Slope4", (60, 52, 8, 8)), ("Slope3", (92, 52, 8, 8))})
+        walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
+        for what, place, solid in [("its mouth", (60, 52, 40, 8), False), ("its way in", (68, 40, 24, 12), False),
+                                   ("beside the way in", (60, 40, 8, 12), True),
+                                   ("beside the mouth", (58, 52, 2, 8), True)]:
+            with self.subTest(what):
+                self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
+
     def test_a_room_without_a_plan_keeps_its_order_and_types(self):
         first, second, path = objects("size 640 480\nB 1 2 name=b i=3 f=8.1 s=down t=true\nA 0 0 5 5\npath p 4,4 9,4")
         self.assertEqual((first["type"], first["name"], first["point"], box(second)), ("B", "b", True, (0, 0, 5, 5)))

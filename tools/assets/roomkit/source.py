@@ -9,6 +9,9 @@ from .things import Room, Thing
 NUMBER = re.compile(r"-?\d+(\.\d+)?")
 POINT = re.compile(rf"{NUMBER.pattern},{NUMBER.pattern}")
 DOOR_WIDTH, DOOR_DEPTH, DOOR_SILL = 24, 20, 8
+# A doorway's foot splays out to the width of a path, so that a child walking up anywhere across the
+# path slides along a splay into the doorway instead of stopping against a jamb.
+MOUTH_WIDTH = 40
 
 
 def value(text):
@@ -70,6 +73,10 @@ def read_line(room, catalogue, word, args):
         catalogue.place(room, settings.pop("look", "doorway"), x, y, {})
         corner = x - DOOR_WIDTH // 2, y - DOOR_DEPTH
         room.openings.append((*corner, DOOR_WIDTH, DOOR_DEPTH))
+        splay = (MOUTH_WIDTH - DOOR_WIDTH) // 2
+        room.openings.append((x - MOUTH_WIDTH // 2, y - splay, MOUTH_WIDTH, splay))
+        room.slopes += [("Slope4", (x - MOUTH_WIDTH // 2, y - splay, splay, splay)),
+                        ("Slope3", (x + DOOR_WIDTH // 2, y - splay, splay, splay))]
         room.instances.append(instance(subject, (*corner, DOOR_WIDTH, DOOR_DEPTH - DOOR_SILL), settings))
     elif word[0].isupper():
         room.instances += [instance(word, place, settings) for place in places(numbers, points)]

@@ -19,5 +19,6 @@ class Room:
     scenery: list = field(default_factory=list)
     footprints: list = field(default_factory=list)
     openings: list = field(default_factory=list)
+    slopes: list = field(default_factory=list)  # (kind, rectangle) beyond the plan's own
     instances: list = field(default_factory=list)
     paths: list = field(default_factory=list)

@@ -76,6 +76,7 @@ def check_room_numbers(instances):
 
 def build_map(room, tiles):
     walls = [Thing(kind, box) for kind, box in (solids(room.plan, room.openings) if room.plan else [])]
+    walls += [Thing(kind, box) for kind, box in room.slopes]
     walls += [Thing("CollisionMask", box) for box in room.footprints]
     check_arrivals(room.instances, walls)
     check_room_numbers(room.instances)

@@ -161,25 +161,25 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
             while (is_strip(last + 1)) ++last;
             const int from = opens(first - 1) ? first : first + 1;
             const int to = opens(last + 1) ? last : last - 1;
-            if (to < from) continue;
 
             const std::string what = std::string("the path in ") + (across ? "columns " : "rows ") +
                                      std::to_string(side) + " and " + std::to_string(side + 1);
             const double edge = side * tile;
-            walk_across(walks, what, band(from, to, edge, edge + 2 * tile), ways);
+            if (from <= to) walk_across(walks, what, band(from, to, edge, edge + 2 * tile), ways);
 
             // Over each edge, wherever the floor beside the path lets him stray there, up to a step
-            // from the wall or water where it ends.
+            // from the wall or water where it ends. Beside its ends too: a door or a bridge is
+            // entered from the path itself.
             const double foot = across ? feet.width() : feet.height();
             for (const bool near : {true, false}) {
                 const int beside = near ? side - 1 : side + 2;
                 const double low = near ? edge - stray : edge + 2 * tile + stray - foot;
                 const std::string how = what + ", " + std::to_string(int(stray)) + " px over its " +
                                         sides(across)[near ? 0 : 1] + " edge";
-                for (int begin = from; begin <= to; ++begin) {
+                for (int begin = first; begin <= last; ++begin) {
                     if (!plan.floor(begin, beside)) continue;
                     int end = begin;
-                    while (end + 1 <= to && plan.floor(end + 1, beside)) ++end;
+                    while (end + 1 <= last && plan.floor(end + 1, beside)) ++end;
                     for (const Facing way : ways) {
                         walks.push_back({how, band(begin, end, low, low + foot), way, step});
                     }

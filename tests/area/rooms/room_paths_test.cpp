@@ -1,0 +1,279 @@
+// The stone paths of every room, walked as a player walks them: along the middle, anywhere across,
+// and a little over the edge. Nothing that stops the child may stand in their way. The paths are
+// the `=` of each room's plan, read from its source.
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "../scenes/story_play.h"
+#include "core/keys.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace vexmoor {
+namespace {
+
+constexpr double tile = 20;
+// The child's feet, from his position.
+constexpr Box feet{-7, 5, 7, 15};
+// How far a child who keeps to a path loosely may stray over its edge.
+constexpr double stray = 6;
+
+// A room's plan, a string to a row, as its source in art/rooms writes it; none if it has a size.
+std::vector<std::string> plan_of(Room room) {
+    const std::string file =
+        program_folder() + "/room_sources/" + std::string(name_of(room)) + ".room";
+    const std::optional<std::string> text = read_file(file);
+    if (!text) throw FatalError("cannot read " + file);
+    std::istringstream source(*text);
+    std::vector<std::string> rows;
+    bool in_plan = false;
+    for (std::string line; std::getline(source, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (!in_plan) {
+            in_plan = first == "plan";
+        } else if (first == "end") {
+            break;
+        } else {
+            rows.push_back(first);
+        }
+    }
+    return rows;
+}
+
+// The plan turned so that a path runs along its rows, whichever way it runs in the room.
+class Plan {
+public:
+    Plan(const std::vector<std::string>& rows, bool across) : rows_(rows), across_(across) {}
+
+    int length() const { return across_ ? height() : width(); }  // along a path
+    int breadth() const { return across_ ? width() : height(); }
+    char at(int along, int side) const {
+        const int column = across_ ? side : along;
+        const int row = across_ ? along : side;
+        if (row < 0 || row >= height() || column < 0 || column >= width()) return '#';
+        return rows_[row][column];
+    }
+    bool path(int along, int side) const { return at(along, side) == '='; }
+    // Flagstones, moss and the rest; not walls, water, slopes, bridges or stairs.
+    bool floor(int along, int side) const {
+        return std::string_view(".,;oxw*+=").find(at(along, side)) != std::string_view::npos;
+    }
+
+private:
+    int width() const { return static_cast<int>(rows_[0].size()); }
+    int height() const { return static_cast<int>(rows_.size()); }
+
+    const std::vector<std::string>& rows_;
+    bool across_;
+};
+
+// One stretch that the child's feet sweep, from one end to the other.
+struct Walk {
+    std::string what;
+    Box swept;  // his feet at the start and at the end are inside it, and touch its ends
+    Facing way;
+    double short_by = 0;  // what he may stop short of the far end by: a step, if a wall is there
+};
+
+bool upright(Facing way) { return way == Facing::up || way == Facing::down; }
+
+// Its top and bottom, or its left and right.
+std::array<std::string, 2> sides(bool along_y) {
+    return along_y ? std::array<std::string, 2>{"left", "right"}
+                   : std::array<std::string, 2>{"top", "bottom"};
+}
+
+// Walks down a band the ways given: along its middle, and in steps no wider than his feet out to
+// each edge, so that nothing in the band escapes them.
+void walk_across(std::vector<Walk>& walks, const std::string& what, Box band,
+                 const std::vector<Facing>& ways, double short_by = 0) {
+    const bool along_y = upright(ways.front());
+    const double foot = along_y ? feet.width() : feet.height();
+    const double low = along_y ? band.left : band.top;
+    const double high = along_y ? band.right : band.bottom;
+    const double middle = (low + high) / 2;
+    const double flush = (high - low - foot) / 2;
+    std::vector<double> offsets{0};
+    for (double off = foot; off < flush; off += foot) offsets.insert(offsets.end(), {-off, off});
+    if (flush > 0) offsets.insert(offsets.end(), {-flush, flush});
+    for (const double off : offsets) {
+        Box swept = band;
+        (along_y ? swept.left : swept.top) = middle + off - foot / 2;
+        (along_y ? swept.right : swept.bottom) = middle + off + foot / 2;
+        const std::string how = off == 0 ? "along the middle"
+                                         : std::to_string(int(std::abs(off))) + " px towards its " +
+                                               sides(along_y)[off < 0 ? 0 : 1];
+        for (const Facing way : ways) walks.push_back({what + ", " + how, swept, way, short_by});
+    }
+}
+
+Point start_of(const Walk& walk) {
+    const Box& box = walk.swept;
+    switch (walk.way) {
+        case Facing::right:
+        case Facing::down: return {box.left - feet.left, box.top - feet.top};
+        case Facing::left: return {box.right - feet.right, box.top - feet.top};
+        case Facing::up: break;
+    }
+    return {box.left - feet.left, box.bottom - feet.bottom};
+}
+
+// How far his feet are from the far end.
+double still_to_go(const Walk& walk, Point at) {
+    const Box now = feet.moved(at);
+    const Box& box = walk.swept;
+    switch (walk.way) {
+        case Facing::right: return box.right - now.right;
+        case Facing::left: return now.left - box.left;
+        case Facing::down: return box.bottom - now.bottom;
+        case Facing::up: break;
+    }
+    return now.top - box.top;
+}
+
+// A path is two tiles of `=` across. Where it is exactly that, a stretch of it runs straight,
+// and ends where it widens, turns, or meets something else. It is walked in from an end that opens
+// onto the floor, but not into a door, an exit, a bridge or stairs: those are the doors' own.
+void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, bool across) {
+    constexpr double step = IvrelMain::walking_speed;
+    const Plan plan(rows, across);
+    const std::vector ways =
+        across ? std::vector{Facing::down, Facing::up} : std::vector{Facing::right, Facing::left};
+    for (int side = 0; side + 1 < plan.breadth(); ++side) {
+        const auto is_strip = [&](int along) {
+            return plan.path(along, side) && plan.path(along, side + 1) &&
+                   !plan.path(along, side - 1) && !plan.path(along, side + 2);
+        };
+        const auto opens = [&](int beyond) {
+            return plan.floor(beyond, side) && plan.floor(beyond, side + 1);
+        };
+        const auto band = [&](int begin, int end, double low, double high) {
+            return across ? Box{low, begin * tile, high, (end + 1) * tile}
+                          : Box{begin * tile, low, (end + 1) * tile, high};
+        };
+        for (int first = 0; first < plan.length(); ++first) {
+            if (!is_strip(first) || is_strip(first - 1)) continue;
+            int last = first;
+            while (is_strip(last + 1)) ++last;
+            const int from = opens(first - 1) ? first : first + 1;
+            const int to = opens(last + 1) ? last : last - 1;
+
+            const std::string what = std::string("the path in ") + (across ? "columns " : "rows ") +
+                                     std::to_string(side) + " and " + std::to_string(side + 1);
+            const double edge = side * tile;
+            if (from <= to) walk_across(walks, what, band(from, to, edge, edge + 2 * tile), ways);
+
+            // Over each edge, wherever the floor beside the path lets him stray there, up to a step
+            // from the wall or water where it ends. Beside its ends too: a door or a bridge is
+            // entered from the path itself.
+            const double foot = across ? feet.width() : feet.height();
+            for (const bool near : {true, false}) {
+                const int beside = near ? side - 1 : side + 2;
+                const double low = near ? edge - stray : edge + 2 * tile + stray - foot;
+                const std::string how = what + ", " + std::to_string(int(stray)) + " px over its " +
+                                        sides(across)[near ? 0 : 1] + " edge";
+                for (int begin = first; begin <= last; ++begin) {
+                    if (!plan.floor(begin, beside)) continue;
+                    int end = begin;
+                    while (end + 1 <= last && plan.floor(end + 1, beside)) ++end;
+                    for (const Facing way : ways) {
+                        walks.push_back({how, band(begin, end, low, low + foot), way, step});
+                    }
+                    begin = end;
+                }
+            }
+        }
+    }
+}
+
+// Ways that players take and the plan draws no path for.
+std::vector<Walk> unmarked_ways(Room room) {
+    std::vector<Walk> walks;
+    constexpr double step = IvrelMain::walking_speed;
+    if (room == rm_ruins01) {
+        // The fountain parts the way to the door; either side of it leads up to the wall.
+        walk_across(walks, "up the west side of the fountain", {160, 60, 192, 220}, {Facing::up},
+                    step);
+        walk_across(walks, "up the east side of the fountain", {248, 60, 280, 220}, {Facing::up},
+                    step);
+    } else if (room == rm_ruins06) {
+        // The path dips below the save point, but a child who has just come in walks straight on.
+        walk_across(walks, "straight on from the west door", {40, 160, 440, 200},
+                    {Facing::right, Facing::left});
+    }
+    return walks;
+}
+
+// The room as only what stops the child: its walls, slopes and every mask, story or not.
+std::shared_ptr<const RoomMap> bare(const RoomMap& map) {
+    auto walls = std::make_shared<RoomMap>(RoomMap{map.size});
+    for (const Placement& placed : map.placements) {
+        if (placed.kind == "CollisionMask" || placed.kind.starts_with("Slope")) {
+            walls->placements.push_back(placed);
+        }
+    }
+    return walls;
+}
+
+// Gives where he stopped, if that was short of the far end. A slope beside the path may nudge him
+// aside on his way.
+std::optional<Point> caught(StoryPlay& play, const Walk& walk) {
+    play.enter(rm_ruins11, start_of(walk));
+    play.hold(arrow_key(walk.way));
+    for (double left = still_to_go(walk, start_of(walk)); left > walk.short_by;) {
+        play.wait();
+        const double now = still_to_go(walk, play.player().position());
+        if (now >= left) break;  // a frame without a step forward
+        left = now;
+    }
+    play.release(arrow_key(walk.way));
+    const Point at = play.player().position();
+    if (still_to_go(walk, at) > walk.short_by) return at;
+    return std::nullopt;
+}
+
+TEST(RoomPaths, EveryPathIsWalkedToItsEndAnywhereAcrossIt) {
+    StoryPlay play;
+    // Each room in turn is staged in the place of one with no story.
+    std::vector<std::shared_ptr<const RoomMap>> maps;
+    for (const auto& entry : play.world().catalog().rooms) maps.push_back(entry.map);
+    std::vector<std::string> faults;
+    for (int number = 0; number < room_count; ++number) {
+        const Room room{static_cast<Room>(number)};
+        const std::vector<std::string> plan = plan_of(room);
+        std::vector<Walk> walks = unmarked_ways(room);
+        if (!plan.empty()) {
+            add_walks(walks, plan, false);
+            add_walks(walks, plan, true);
+        }
+        const bool has_path = std::ranges::any_of(
+            plan, [](const std::string& row) { return row.find('=') != std::string::npos; });
+        if (has_path && walks.empty()) faults.push_back(std::string(name_of(room)) + ": no walks");
+        if (walks.empty()) continue;
+
+        play.world().catalog().rooms.at(number_of(rm_ruins11)).map = bare(*maps.at(number));
+        for (const Walk& walk : walks) {
+            if (const auto at = caught(play, walk)) {
+                std::ostringstream fault;
+                fault << name_of(room) << ": " << walk.what << ", "
+                      << (walk.way == Facing::left    ? "leftward"
+                          : walk.way == Facing::right ? "rightward"
+                          : walk.way == Facing::up    ? "upward"
+                                                      : "downward")
+                      << ": from " << start_of(walk).x << ", " << start_of(walk).y << " stopped at "
+                      << at->x << ", " << at->y;
+                faults.push_back(fault.str());
+            }
+        }
+    }
+    std::ostringstream all;
+    for (const std::string& fault : faults) all << '\n' << fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " walks were stopped:" << all.str();
+}
+
+}  // namespace
+}  // namespace vexmoor

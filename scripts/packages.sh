@@ -1,10 +1,13 @@
 # Shared by the scripts: need PACKAGE... installs whichever of them are missing, as root or by
-# sudo. Without either it names them and fails.
+# sudo. Without either it names them and fails. Elsewhere than on Debian it names them all and
+# fails, unless VEXMOOR_HAVE_PACKAGES=1 says that the system has its own for them.
 
 need() {
+    [ "${VEXMOOR_HAVE_PACKAGES:-}" = 1 ] && return 0
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian. Vexmoor needs your system's packages for: $*" >&2
-        return 0
+        echo "This is not Debian. Install what your system has for these Debian packages, and run" \
+            "this again with VEXMOOR_HAVE_PACKAGES=1: $*" >&2
+        return 1
     fi
     local missing=() package
     for package in "$@"; do

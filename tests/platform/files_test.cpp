@@ -290,7 +290,9 @@ TEST(Files, ThePlayersFolderIsNeverRelativeAndWithoutOneTheGameRefusesToStart) {
 
 TEST(Files, WithNeitherHomeNorDataHomeTheAccountsHomeFolderIsUsed) {
     const passwd* account = ::getpwuid(::getuid());
-    ASSERT_NE(account, nullptr);
+    if (account == nullptr) {
+        GTEST_SKIP() << "user id " << ::getuid() << " has no account, and so no home folder";
+    }
     std::map<std::string, std::optional<std::string>> kept;
     for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
         const char* value = std::getenv(name);

@@ -60,8 +60,16 @@ void SpriggKill::land() { battle().enemy.enemyshake = true; }
 void SpriggKill::aftermath() {
     if (battle().enemy.enemyshake) return;
     if (++timer_ == 1) world().destroy_all<Textbox>();
+    // The flower wilts by one whole picture every 20 frames, to the last of its four: the timer is
+    // then a multiple of 20, and the division exact.
+    constexpr int frames_a_picture = 20;
+    constexpr int last_picture = 3;
     auto* body = world().find<SpriggBody>();
-    if (body != nullptr && timer_ % 20 == 0 && timer_ <= 60) body->image_index = timer_ / 20;
+    if (body != nullptr && timer_ % frames_a_picture == 0 &&
+        timer_ <= last_picture * frames_a_picture) {
+        const int picture = timer_ / frames_a_picture;
+        body->image_index = picture;
+    }
     if (timer_ == 120) leave_battle(game());
 }
 

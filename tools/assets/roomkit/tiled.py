@@ -66,7 +66,8 @@ def room_numbers():
 
 
 def check_room_numbers(instances):
-    """A door to a room that is not there ends the game as the player walks through it."""
+    """Refuses a door or arrival spot that names no room of the game: the game would stop on entering
+    the room that holds it, and one that leaves its room out would take rm_RuinsIntro."""
     for thing in instances:
         key = ROOM_SETTINGS.get(thing.kind)
         if key and thing.settings.get(key) not in room_numbers():

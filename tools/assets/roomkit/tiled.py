@@ -66,8 +66,8 @@ def room_numbers():
 
 
 def check_room_numbers(instances):
-    """Refuses a door or arrival spot that names no room of the game: the game would stop on entering
-    the room that holds it, and one that leaves its room out would take rm_RuinsIntro."""
+    """Refuses a door or arrival spot that names no room of the game, or no room at all: the game
+    would stop on entering the room that holds the first, and the second would lead to rm_RuinsIntro."""
     for thing in instances:
         key = ROOM_SETTINGS.get(thing.kind)
         if key and thing.settings.get(key) not in room_numbers():

@@ -87,6 +87,9 @@ class RoomCompiler(unittest.TestCase):
         ]:
             with self.subTest(what):
                 self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
+        # A passage walled all the way across the map has no mouth to bevel.
+        corridor = objects("plan\n####\n####\n####\n====\n####\nend\n")
+        self.assertFalse(any(thing["type"].startswith("Slope") for thing in corridor))
 
     def test_a_room_without_a_plan_keeps_its_order_and_types(self):
         first, second, path = objects("size 640 480\nB 1 2 name=b i=3 f=8.1 s=down t=true\nA 0 0 5 5\npath p 4,4 9,4")

@@ -155,7 +155,8 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
             const Point middle = set_off(play.player(), way_out.box, *way, run_up);
             const Point across = *way == up || *way == down ? Point{1, 0} : Point{0, 1};
             // From one edge of the path to the other, 2 px apart; his feet reach 7 px to either
-            // side of him. A passage at the map's edge from a little over them.
+            // side of him. A passage at the map's edge from a little over them too, wherever there
+            // is floor beside it.
             constexpr double reach = path_width / 2 - 7;
             const double widest =
                 reach + (at_map_edge(way_out.box, play.world().room_size()) ? stray : 0);

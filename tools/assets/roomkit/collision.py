@@ -18,21 +18,25 @@ def plus(cell, *steps):
 
 
 def passage_mouths(plan):
-    """The solid corner at the inner end of each wall beside a passage that reaches the map's edge,
-    where floor lies beside the path: as (cell, the way to the floor, the way to the passage)."""
+    """The corner at the inner end of each wall beside a passage that reaches the map's edge, where
+    floor lies beside the path: as (wall cell, the way to the floor, the way to the passage)."""
     width, height = plan.width, plan.height
-    edges = [([(0, y) for y in range(height)], (1, 0)), ([(width - 1, y) for y in range(height)], (-1, 0)),
-             ([(x, 0) for x in range(width)], (0, 1)), ([(x, height - 1) for x in range(width)], (0, -1))]
-    for cells, inward in edges:
-        open_ = [plan[cell] not in SOLID for cell in cells]
+    edges = [([(0, y) for y in range(height)], (1, 0), width), ([(width - 1, y) for y in range(height)], (-1, 0), width),
+             ([(x, 0) for x in range(width)], (0, 1), height), ([(x, height - 1) for x in range(width)], (0, -1), height)]
+    for cells, inward, depth in edges:
         for index, cell in enumerate(cells):
-            for beside in (index - 1, index + 1):
-                if not open_[index] or not 0 <= beside < len(cells) or plan[cells[beside]] != WALL:
+            if plan[cell] in SOLID:
+                continue
+            for wall in cells[max(index - 1, 0):index] + cells[index + 1:index + 2]:
+                to_path = cell[0] - wall[0], cell[1] - wall[1]
+                if plan[wall] != WALL:
                     continue
-                wall, to_path = cells[beside], (cell[0] - cells[beside][0], cell[1] - cells[beside][1])
-                while plan[plus(wall, inward)] == WALL and plan[plus(wall, inward, to_path)] not in SOLID:
-                    wall = plus(wall, inward)
-                if is_floor(plan, plus(wall, inward)) and plan[plus(wall, inward, to_path)] not in SOLID:
+                for _ in range(depth):
+                    ahead = plus(wall, inward)
+                    if plan[ahead] != WALL or plan[plus(ahead, to_path)] in SOLID:
+                        break
+                    wall = ahead
+                if is_floor(plan, ahead) and plan[plus(ahead, to_path)] not in SOLID:
                     yield wall, inward, to_path
 
 

@@ -71,6 +71,26 @@ class RoomCompiler(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
 
+    def test_the_corners_by_a_passage_to_the_edge_and_by_a_bridge_are_bevelled(self):
+        plan = "plan\n########\n########\n#.......\n==--====\n==--====\n#.~~....\n########\nend\n"
+        things = objects(plan)
+        slopes = {(thing["type"], box(thing)) for thing in things if thing["type"].startswith("Slope")}
+        # The walls beside the west passage, and the pool beside the bridge's planks where floor
+        # lies beside the way onto it; not the pool's top, where the planks lie beside floor.
+        self.assertEqual(slopes, {("Slope4", (12, 52, 8, 8)), ("Slope2", (12, 100, 8, 8)),
+                                  ("Slope1", (40, 100, 8, 8)), ("Slope2", (72, 100, 8, 8))})
+        walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
+        for what, place, solid in [
+            ("a bevel in the wall", (12, 52, 8, 8), False), ("a bevel in the pool", (40, 100, 8, 8), False),
+            ("beside a bevel", (4, 52, 8, 8), True), ("above it", (12, 44, 8, 8), True),
+            ("the rest of the pool", (48, 108, 24, 12), True), ("the wall by the east passage", (140, 120, 20, 20), True),
+        ]:
+            with self.subTest(what):
+                self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
+        # A passage walled all the way across the map has no mouth to bevel.
+        corridor = objects("plan\n####\n####\n####\n====\n####\nend\n")
+        self.assertFalse(any(thing["type"].startswith("Slope") for thing in corridor))
+
     def test_a_room_without_a_plan_keeps_its_order_and_types(self):
         first, second, path = objects("size 640 480\nB 1 2 name=b i=3 f=8.1 s=down t=true\nA 0 0 5 5\npath p 4,4 9,4")
         self.assertEqual((first["type"], first["name"], first["point"], box(second)), ("B", "b", True, (0, 0, 5, 5)))

@@ -19,6 +19,9 @@ using enum Facing;
 
 constexpr double path_width = 40;  // two tiles, as the rooms lay their paths
 constexpr double run_up = 30;      // how far before the way out the child sets off
+// How far a child who keeps to a path loosely may stray over its edge, where there is floor beside
+// it: he slides past the wall's corner into a passage at the map's edge.
+constexpr double stray = 6;
 
 // A door, a side exit or a shaft to climb.
 struct WayOut {
@@ -55,6 +58,11 @@ bool clear_run(IvrelMain& child, const Box& way_out, Facing way) {
         child.move_to(child.position() + unit_vector(way));
     }
     return true;
+}
+
+bool at_map_edge(const Box& way_out, Size room) {
+    return way_out.left < 0 || way_out.right > room.width || way_out.top < 0 ||
+           way_out.bottom > room.height;
 }
 
 // One at the map's edge is walked into towards that edge; a door inside the room from the one
@@ -125,6 +133,7 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
     play.flag(flag_ghost_step) = 3;
     std::vector<std::string> faults;
     int tried = 0;
+    int tried_over_the_edge = 0;
     for (int number = 0; number < room_count; ++number) {
         const Room room{static_cast<Room>(number)};
         const auto& placements = play.world().catalog().rooms.at(number).map->placements;
@@ -146,14 +155,22 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
             const Point middle = set_off(play.player(), way_out.box, *way, run_up);
             const Point across = *way == up || *way == down ? Point{1, 0} : Point{0, 1};
             // From one edge of the path to the other, 2 px apart; his feet reach 7 px to either
-            // side of him.
+            // side of him. A passage at the map's edge from a little over them too, wherever there
+            // is floor beside it.
             constexpr double reach = path_width / 2 - 7;
+            const double widest =
+                reach + (at_map_edge(way_out.box, play.world().room_size()) ? stray : 0);
             std::vector<double> stuck;
             Point stopped;
-            for (double offset = -reach; offset <= reach; offset += 2) {
+            for (double offset = -widest; offset <= widest; offset += 2) {
                 play.enter(room, middle + across * offset);
                 play.world().destroy_all<RandomEncounterHandler>();
                 play.world().destroy_all<StoryArea>();
+                const bool over_the_edge = std::abs(offset) > reach;
+                if (over_the_edge && blocked(play.player())) {
+                    continue;  // no floor beside the passage there
+                }
+                tried_over_the_edge += over_the_edge ? 1 : 0;
                 if (blocked(play.player())) {
                     faults.push_back(where + ": no floor to set off from at " +
                                      number_text(offset));
@@ -170,7 +187,8 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_GE(tried, 40);  // the maps' doors were found
+    EXPECT_GE(tried, 40);                 // the maps' doors were found
+    EXPECT_GE(tried_over_the_edge, 100);  // and floor beside many of their passages
 }
 
 }  // namespace

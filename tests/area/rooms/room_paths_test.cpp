@@ -62,6 +62,10 @@ public:
     bool floor(int along, int side) const {
         return std::string_view(".,;oxw*+=").find(at(along, side)) != std::string_view::npos;
     }
+    bool bridge(int along, int side) const {
+        return std::string_view("-|").find(at(along, side)) != std::string_view::npos;
+    }
+    bool wall(int along, int side) const { return at(along, side) == '#'; }
 
 private:
     int width() const { return static_cast<int>(rows_[0].size()); }
@@ -159,8 +163,12 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
             if (!is_strip(first) || is_strip(first - 1)) continue;
             int last = first;
             while (is_strip(last + 1)) ++last;
-            const int from = opens(first - 1) ? first : first + 1;
-            const int to = opens(last + 1) ? last : last - 1;
+            // A bridge is walked onto, its first planks.
+            const auto onto = [&](int beyond) {
+                return plan.bridge(beyond, side) && plan.bridge(beyond, side + 1);
+            };
+            const int from = opens(first - 1) ? first : onto(first - 1) ? first - 1 : first + 1;
+            const int to = opens(last + 1) ? last : onto(last + 1) ? last + 1 : last - 1;
 
             const std::string what = std::string("the path in ") + (across ? "columns " : "rows ") +
                                      std::to_string(side) + " and " + std::to_string(side + 1);
@@ -168,9 +176,16 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
             if (from <= to) walk_across(walks, what, band(from, to, edge, edge + 2 * tile), ways);
 
             // Over each edge, wherever the floor beside the path lets him stray there, up to a step
-            // from the wall or water where it ends. Beside its ends too: a door or a bridge is
-            // entered from the path itself.
+            // from the wall or water where it ends. Beside its ends too: a door is entered from the
+            // path itself. But he slides on past the corner of the wall beside a passage that runs
+            // on to the map's edge, and onto a bridge past the water beside its first planks.
             const double foot = across ? feet.width() : feet.height();
+            const auto walled = [&](int begin, int end, int beside) {
+                for (int along = begin; along <= end; ++along) {
+                    if (!plan.wall(along, beside)) return false;
+                }
+                return begin <= end;
+            };
             for (const bool near : {true, false}) {
                 const int beside = near ? side - 1 : side + 2;
                 const double low = near ? edge - stray : edge + 2 * tile + stray - foot;
@@ -180,8 +195,20 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
                     if (!plan.floor(begin, beside)) continue;
                     int end = begin;
                     while (end + 1 <= last && plan.floor(end + 1, beside)) ++end;
+                    const bool into_low = first == 0 && walled(0, begin - 1, beside);
+                    const bool into_high =
+                        last == plan.length() - 1 && walled(end + 1, last, beside);
+                    const int low_end = into_low                            ? 0
+                                        : begin == first && onto(first - 1) ? first - 1
+                                                                            : begin;
+                    const int high_end = into_high                       ? last
+                                         : end == last && onto(last + 1) ? last + 1
+                                                                         : end;
                     for (const Facing way : ways) {
-                        walks.push_back({how, band(begin, end, low, low + foot), way, step});
+                        const bool onwards = way == Facing::right || way == Facing::down;
+                        const Box swept = onwards ? band(begin, high_end, low, low + foot)
+                                                  : band(low_end, end, low, low + foot);
+                        walks.push_back({how, swept, way, step});
                     }
                     begin = end;
                 }

@@ -1,8 +1,72 @@
 """The walls and slopes that make a plan solid where it looks solid."""
-from .plan import CORNERS, SOLID, TILE
+from .plan import CORNERS, SLOPES, SOLID, TILE, WALL
 
 SLOPE_KINDS = {"se": "Slope1", "sw": "Slope2", "ne": "Slope3", "nw": "Slope4"}
 MARGIN = 2  # tiles that a passage runs on beyond the map before it is closed
+# A child who strays a little over a path's edge slides along these into a side passage or onto a
+# bridge, instead of stopping against the corner of the wall or the water beside its mouth.
+BEVEL = 8
+BRIDGES = {"-": (1, 0), "|": (0, 1)}  # the way that each kind of bridge runs
+
+
+def is_floor(plan, cell):
+    return plan[cell] not in SOLID + SLOPES
+
+
+def plus(cell, *steps):
+    return tuple(sum(values) for values in zip(cell, *steps))
+
+
+def passage_mouths(plan):
+    """The corner at the inner end of each wall beside a passage that reaches the map's edge, where
+    floor lies beside the path: as (wall cell, the way to the floor, the way to the passage)."""
+    width, height = plan.width, plan.height
+    edges = [([(0, y) for y in range(height)], (1, 0), width), ([(width - 1, y) for y in range(height)], (-1, 0), width),
+             ([(x, 0) for x in range(width)], (0, 1), height), ([(x, height - 1) for x in range(width)], (0, -1), height)]
+    for cells, inward, depth in edges:
+        for index, cell in enumerate(cells):
+            if plan[cell] in SOLID:
+                continue
+            for wall in cells[max(index - 1, 0):index] + cells[index + 1:index + 2]:
+                to_path = cell[0] - wall[0], cell[1] - wall[1]
+                if plan[wall] != WALL:
+                    continue
+                for _ in range(depth):
+                    ahead = plus(wall, inward)
+                    if plan[ahead] != WALL or plan[plus(ahead, to_path)] in SOLID:
+                        break
+                    wall = ahead
+                if is_floor(plan, ahead) and plan[plus(ahead, to_path)] not in SOLID:
+                    yield wall, inward, to_path
+
+
+def bridge_mouths(plan):
+    """The water or chasm beside the first and last planks of each bridge, where floor lies beside
+    the way onto it: as (cell, the way to the floor, the way to the bridge)."""
+    for cell in plan.cells():
+        if plan[cell] not in BRIDGES:
+            continue
+        dx, dy = BRIDGES[plan[cell]]
+        for off in ((dx, dy), (-dx, -dy)):
+            land = plus(cell, off)
+            if plan[land] in SOLID or plan[land] in BRIDGES:
+                continue
+            for side in ((dy, dx), (-dy, -dx)):
+                water = plus(cell, side)
+                if plan[water] in SOLID and is_floor(plan, plus(water, off)):
+                    yield water, off, (-side[0], -side[1])
+
+
+def bevels(plan):
+    """Each mouth's corner as the square cut out of its tile and the slope that fills half of it."""
+    found = {}
+    for (x, y), to_floor, to_path in [*passage_mouths(plan), *bridge_mouths(plan)]:
+        cut = plus(to_floor, to_path)
+        square = (x * TILE + (TILE - BEVEL if cut[0] > 0 else 0), y * TILE + (TILE - BEVEL if cut[1] > 0 else 0),
+                  BEVEL, BEVEL)
+        solid = next(name for name, corner in CORNERS.items() if corner == (-cut[0], -cut[1]))
+        found[square] = SLOPE_KINDS[solid]
+    return found
 
 
 def slope_runs(plan):
@@ -56,6 +120,8 @@ def solids(plan, openings):
         dy = CORNERS[corner][1]
         cells -= {(x, y + dy) for x, y in (run[:-1] if dy > 0 else run[1:])}
     walls = list(merge(cells))
-    for opening in openings:
+    mouths = bevels(plan)
+    slopes += [(kind, square) for square, kind in mouths.items()]
+    for opening in [*openings, *mouths]:
         walls = [piece for wall in walls for piece in subtract(wall, opening)]
     return [("CollisionMask", wall) for wall in walls] + slopes

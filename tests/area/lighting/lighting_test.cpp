@@ -4,6 +4,7 @@
 #include "area/lighting/lighting_control.h"
 #include "harness/play.h"
 #include "overworld/player.h"
+#include "support/fine_steps.h"
 
 namespace vexmoor {
 namespace {
@@ -113,15 +114,6 @@ TEST(Lighting, TheLayerIsAsFineAsTheQualityAsksWhereverTheWindowCanShowIt) {
 }
 
 TEST(Lighting, InTheLargeWindowHighShowsFinerEdgesThanMid) {
-    // Changes of shade between the two halves of one of the small window's pixels.
-    const auto fine_steps = [](const Image& shot) {
-        int steps = 0;
-        for (int y = 0; y < shot.size.height; ++y) {
-            for (int x = 1; x < shot.size.width; x += 2)
-                steps += shot.at(x, y) != shot.at(x - 1, y);
-        }
-        return steps;
-    };
     Play play;
     play.game().canvas.set_density(2);
     stage_dark(play, {steady_lamp("LightEmitter", {320, 260}, 2, 1)}, 0.8, {421, 333});

@@ -8,6 +8,7 @@
 #include "harness/play.h"
 #include "overworld/camera.h"
 #include "overworld/player.h"
+#include "support/fine_steps.h"
 
 namespace vexmoor {
 namespace {
@@ -96,15 +97,6 @@ TEST(ScreenWave, InBattleItLastsUntilTheTurnEndsAndAGameOverEndsItAtOnce) {
 }
 
 TEST(ScreenWave, KeepsTheLightAsFineAsTheLargeWindowShowsIt) {
-    // Changes of shade between the two halves of one of the small window's pixels.
-    const auto fine_steps = [](const Image& shot) {
-        int steps = 0;
-        for (int y = 0; y < shot.size.height; ++y) {
-            for (int x = 1; x < shot.size.width; x += 2)
-                steps += shot.at(x, y) != shot.at(x - 1, y);
-        }
-        return steps;
-    };
     Play play;
     stage_edge(play);
     play.player().visible = false;

@@ -64,6 +64,19 @@ public:
         wait_until([&] { return text() != nullptr; });
         read_text();
     }
+    // Past his reply and straight up into the goo band, which ends his turn early; the drips are
+    // swept away so that they cannot hurt on the way.
+    void rush_into_the_goo() {
+        hold(Key::x);
+        skip_replies();
+        release(Key::x);
+        hold(Key::up);
+        wait_until([&] {
+            world().destroy_all<WispergaleEctoplasmDrip>();
+            return !turn().attackstart;
+        });
+        release(Key::up);
+    }
 };
 
 TEST(Wispergale, TheMenuAndTheMusicWaitForHisEntrance) {
@@ -182,15 +195,7 @@ TEST(Wispergale, TheCurtainCutsHisTurnShortAndTheBlowThenBringsOnAnotherThatEnds
             return play.world().frame() - began;
         };
         if (rushes) {
-            play.hold(Key::x);
-            play.skip_replies();
-            play.release(Key::x);
-            play.hold(Key::up);
-            play.wait_until([&] {
-                play.world().destroy_all<WispergaleEctoplasmDrip>();
-                return !play.turn().attackstart;
-            });
-            play.release(Key::up);
+            play.rush_into_the_goo();
             EXPECT_LT(play.turn().attacktimer, 40);
             EXPECT_EQ(play.stats().hp, 15);
             ASSERT_LT(into_turn(), 60);
@@ -229,15 +234,7 @@ TEST(Wispergale, AFurtherTurnShutsTheMenuAndRunsByItselfUntilItGivesTheMenuBack)
         const CommandMenu& menu = play.handler().menu;
         play.flag(flag_item1) = "Healthy Leaf";
         play.with_pattern(Wispergale::drips, [&] { play.strike(); });
-        play.hold(Key::x);
-        play.skip_replies();
-        play.release(Key::x);
-        play.hold(Key::up);
-        play.wait_until([&] {
-            play.world().destroy_all<WispergaleEctoplasmDrip>();
-            return !play.turn().attackstart;
-        });
-        play.release(Key::up);
+        play.rush_into_the_goo();
         play.wait_until([&] { return opened.keys.empty() || play.handler().board.settled(); });
         for (const Key key : opened.keys) play.press(key);
         ASSERT_FALSE(play.turn().attackstart);

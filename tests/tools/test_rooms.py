@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/assets"))
 from pixels import ROOT, Library
 from roomkit import source, tiled
 from roomkit.scenery import Catalogue
-from roomkit.tileset import TileSet
+from roomkit.tileset import TileSet, plan_letters
 
 TILES, CATALOGUE = TileSet(Library()), Catalogue()
 HALL = r"""plan
@@ -93,6 +93,13 @@ class RoomCompiler(unittest.TestCase):
         # lies beside the way onto it; not the pool's top, where the planks lie beside floor.
         self.assertEqual(slopes, {("Slope4", (12, 52, 8, 8)), ("Slope2", (12, 100, 8, 8)),
                                   ("Slope1", (40, 100, 8, 8)), ("Slope2", (72, 100, 8, 8))})
+        # Where the pool runs on past the bridge's end beside the way, its corner is where it stops.
+        for pool, east in [("~~~.", 92), ("~~~~", 112)]:
+            with self.subTest(pool):
+                longer = {(thing["type"], box(thing)) for thing in objects(plan.replace("~~..", pool))
+                          if thing["type"].startswith("Slope")}
+                self.assertEqual(longer - slopes, {("Slope2", (east, 100, 8, 8))})
+                self.assertEqual(slopes - longer, {("Slope2", (72, 100, 8, 8))})
         walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
         for what, place, solid in [
             ("a bevel in the wall", (12, 52, 8, 8), False), ("a bevel in the pool", (40, 100, 8, 8), False),
@@ -131,6 +138,9 @@ class RoomCompiler(unittest.TestCase):
         for path in (ROOT / "art/rooms").glob("*.room"):
             with self.subTest(path.stem):
                 self.assertTrue(compiled(path.read_text()) == (ROOT / f"assets/rooms/{path.stem}.tmj").read_text())
+        # The game's tests read the plan's letters from the tile set.
+        written = json.loads((ROOT / "assets/rooms/temple.tsj").read_text())
+        self.assertEqual(written["properties"], plan_letters())
 
 
 if __name__ == "__main__":

@@ -67,15 +67,23 @@ def water_mouth(plan, plank, off, side):
     return None
 
 
+def bevel(vertex, cut, width=BEVEL, height=None):
+    """The slope that cuts a solid corner, as (kind, box): `vertex` is the corner's point, `cut` the
+    way from the solid into the open, as (±1, ±1), and the cut is `width` px along and `height` px
+    up or down (as many, unless given)."""
+    size = width, width if height is None else height
+    x, y = (point - length if way > 0 else point for point, way, length in zip(vertex, cut, size))
+    solid = next(name for name, corner in CORNERS.items() if corner == (-cut[0], -cut[1]))
+    return SLOPE_KINDS[solid], (x, y, *size)
+
+
 def bevels(plan):
     """Each mouth's corner as the square cut out of its tile and the slope that fills half of it."""
     found = {}
-    for (x, y), to_floor, to_path in [*passage_mouths(plan), *bridge_mouths(plan)]:
+    for cell, to_floor, to_path in [*passage_mouths(plan), *bridge_mouths(plan)]:
         cut = plus(to_floor, to_path)
-        square = (x * TILE + (TILE - BEVEL if cut[0] > 0 else 0), y * TILE + (TILE - BEVEL if cut[1] > 0 else 0),
-                  BEVEL, BEVEL)
-        solid = next(name for name, corner in CORNERS.items() if corner == (-cut[0], -cut[1]))
-        found[square] = SLOPE_KINDS[solid]
+        kind, square = bevel(tuple(at * TILE + (TILE if way > 0 else 0) for at, way in zip(cell, cut)), cut)
+        found[square] = kind
     return found
 
 

@@ -1,7 +1,7 @@
 #include "platform/prompt.h"
 
+#include <algorithm>
 #include <numeric>
-#include <ranges>
 #include <utility>
 
 #include "platform/bitmap_font.h"
@@ -49,13 +49,13 @@ bool fits(const Canvas& canvas, Font font, std::string_view text) {
 // The text as the box shows it: wrapped, and cut to the rows that fit.
 std::string shown(const Canvas& canvas, Font font, std::string_view text) {
     const std::u32string letters = decode_utf8(wrapped(canvas, font, text));
-    std::u32string rows;
-    for (const std::u32string_view row :
-         split_rows(letters) | std::views::take(rows_that_fit(canvas, font))) {
-        if (!rows.empty()) rows += U'\n';
-        rows += row;
+    const std::vector<std::u32string_view> rows = split_rows(letters);
+    std::u32string kept;
+    for (std::size_t row = 0; row < std::min(rows.size(), rows_that_fit(canvas, font)); ++row) {
+        if (row > 0) kept += U'\n';
+        kept += rows[row];
     }
-    return encode_utf8(rows);
+    return encode_utf8(kept);
 }
 
 // Keeps that many of the path's letters, half from its start and half from its end.

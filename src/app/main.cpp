@@ -39,6 +39,7 @@ void play() {
 }  // namespace vexmoor
 
 int main() {
+    platform::fail_writes_past_the_size_limit();
     try {
         vexmoor::play();
     } catch (const std::exception& error) {

@@ -21,6 +21,9 @@ struct Links {
     void (*start_screen_wave)(Game& game) = nullptr;
 };
 
+// Of each of the player's files that failed, the failure shown for it.
+using FailuresShown = std::map<std::string, std::string, std::less<>>;
+
 // One running game. It owns everything that changes, so a process can run any number of them.
 class Game : public Engine {
 public:
@@ -38,8 +41,8 @@ public:
     Settings settings;
     bool change_resolution = false;  // the window size must be applied again
     bool save_damage_reported = false;
-    // The player's files that could not be read, and the cause shown for each.
-    std::map<std::string, std::string, std::less<>> unreadable_files;
+    FailuresShown unreadable_files;
+    FailuresShown unwritable_files;
     MusicState music;
     DialogueState dialogue;
     CameraState camera;

@@ -8,16 +8,13 @@
 namespace vexmoor {
 
 Ini read_ini(Game& game, std::string_view file) {
-    const FileContents contents = read_player_file(game, file);
+    const FileContents contents = read_player_file(game, file, WrittenBy::player);
     const auto* bytes = std::get_if<std::string>(&contents);
     return Ini(bytes != nullptr ? *bytes : "");
 }
 
 void write_ini(Game& game, std::string_view file, const Ini& ini) {
-    if (!may_write_over(game, file)) return;
-    if (const auto failure = game.files.write(file, ini.contents())) {
-        game.show_error(failure->message);
-    }
+    write_player_file(game, file, ini.contents());
 }
 
 std::string stored_name(Game& game, std::string_view fallback) {

@@ -10,8 +10,8 @@ namespace vexmoor {
 
 class Game;
 
-// A missing or damaged file is an empty one, and so is one that cannot be read, which is shown to
-// the player and never written over. A failed write is shown to the player.
+// A missing or damaged file is an empty one, and so is one that cannot be read or is too long to
+// be, which is shown to the player and never written over. A failed write is shown to the player.
 Ini read_ini(Game& game, std::string_view file);
 void write_ini(Game& game, std::string_view file, const Ini& ini);
 

@@ -18,7 +18,7 @@ using StoreFile = std::variant<Lockbox, LockboxFault, ReadFailure>;
 
 // Nothing when there is no save file.
 std::optional<StoreFile> open_store(Game& game, std::string_view outcome = {}) {
-    FileContents contents = read_player_file(game, save_file, outcome);
+    FileContents contents = read_player_file(game, save_file, WrittenBy::game, outcome);
     if (std::holds_alternative<FileMissing>(contents)) return std::nullopt;
     if (auto* failure = std::get_if<ReadFailure>(&contents)) return std::move(*failure);
     const auto* bytes = std::get_if<std::string>(&contents);
@@ -31,8 +31,8 @@ std::optional<StoreFile> open_store(Game& game, std::string_view outcome = {}) {
 std::optional<WriteFailure> write_store(Game& game, const Lockbox& store) {
     const std::string bytes = store.file_bytes(game.build.encryption_key, game.random);
     if (bytes.size() > longest_lockbox) {
-        return WriteFailure{"Could not write " + game.files.path(save_file) +
-                            ": too long to be loaded again"};
+        const std::string path = game.files.path(save_file);
+        return WriteFailure{"Could not write " + path + ": too long to be loaded again", path};
     }
     return game.files.write(save_file, bytes);
 }
@@ -90,7 +90,7 @@ bool save_game(Game& game) {
     store_flags(store, game.flag, name_of(game.room()));
 
     if (const auto failure = write_store(game, store)) {
-        game.show_error(failure->message);
+        game.show_error(failure->message, failure->path);
         return false;
     }
     game.save_damage_reported = false;

@@ -127,6 +127,8 @@ double Canvas::text_width(Font font, std::string_view text) const {
     return assets_[font].width(decode_utf8(text));
 }
 
+double Canvas::line_height(Font font) const { return assets_[font].line_height; }
+
 void Canvas::set_gui_size(Size size) {
     gui_size_ = size;
     if (layer_.is_gui) use_gui();

@@ -79,6 +79,7 @@ public:
     void text(Font font, std::string_view text, Point at, const TextStyle& style = {});
     void letter(Font font, char32_t letter, Point at, const TextStyle& style = {});
     double text_width(Font font, std::string_view text) const;
+    double line_height(Font font) const;
 
     // The logical size of the GUI layer, which holds until it is set again.
     void set_gui_size(Size size);

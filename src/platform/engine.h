@@ -38,9 +38,11 @@ public:
     // Draw handlers run either way; `render` says whether their drawing is carried out.
     void run_frame(bool render = false);
 
-    void log(std::string_view line) const;        // progress, for developers
-    void warn(std::string_view line) const;       // one line on standard error
-    void show_error(const std::string& message);  // that, and a box that the player must dismiss
+    void log(std::string_view line) const;   // progress, for developers
+    void warn(std::string_view line) const;  // one line on standard error
+    // That, and a box that the player must dismiss. A path in the message may be shortened there,
+    // so that the rest of it shows whole.
+    void show_error(const std::string& message, std::string_view path = {});
 
     // The answer comes frames later, and not at all if the prompt is cancelled or, for a number,
     // if what was typed is none.

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,12 +24,27 @@ namespace {
 // The player's files are a few kilobytes; anything this long is not one of ours.
 constexpr std::size_t longest_user_file = 1U << 20U;
 
+WriteFailure failure(const std::string& path, std::string_view cause) {
+    return {"Could not write " + path + ": " + std::string(cause), path};
+}
+
 WriteFailure failure(const std::string& path, std::error_code cause) {
-    return {"Could not write " + path + ": " + cause.message()};
+    return failure(path, cause.message());
 }
 
 ReadFailure read_failure(const std::string& path, std::string_view cause) {
-    return {"Could not read " + path + ": " + std::string(cause)};
+    return {"Could not read " + path + ": " + std::string(cause), path};
+}
+
+std::string size_text(std::size_t bytes) {
+    constexpr std::size_t mebibyte = 1U << 20U;
+    return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB"
+                                 : std::to_string(bytes) + " bytes";
+}
+
+FileTooLong too_long(const std::string& path, std::size_t limit) {
+    const ReadFailure said = read_failure(path, "it is longer than " + size_text(limit));
+    return {said.message, said.path};
 }
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -41,7 +57,7 @@ FileContents read_open(int descriptor, const std::string& path, std::size_t limi
         return read_failure(path, std::make_error_code(std::errc::is_a_directory).message());
     }
     if (!S_ISREG(status.st_mode)) return read_failure(path, "it is not a plain file");
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) return FileTooLong{};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return too_long(path, limit);
 
     std::string bytes;
     std::vector<char> buffer(64U << 10U);
@@ -50,15 +66,17 @@ FileContents read_open(int descriptor, const std::string& path, std::size_t limi
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return read_failure(path, last_error().message());
         if (got == 0) return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > limit) return FileTooLong{};
+        if (bytes.size() + static_cast<std::size_t>(got) > limit) return too_long(path, limit);
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }
 
+// A short write is tried again for the rest, which tells the cause, such as a full disk.
 std::error_code write_and_flush(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return last_error();
+        if (written == 0) return std::make_error_code(std::errc::io_error);
         if (written > 0) bytes.remove_prefix(written);
     }
     return ::fsync(descriptor) == 0 ? std::error_code{} : last_error();
@@ -83,14 +101,31 @@ std::string lost_link(const std::string& target) {
     return "it is a link to " + target + ", which is not there";
 }
 
-// A folder on the way that may not be entered, rather than the file, is what failed. It is named
-// alone, so that every file in it fails alike.
+// A folder on the way that cannot be entered, rather than the file, may be what failed: one that
+// the player may not enter, or a link that leads back into itself. It is the first folder in which
+// the next step of the path cannot even be looked at for that cause, however far above the file.
 std::optional<std::string> blocked_folder(const std::string& path, std::error_code cause) {
-    if (cause != std::errc::permission_denied) return std::nullopt;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 || errno != EACCES) return std::nullopt;
-    return "Could not enter the folder " + fs::path(path).parent_path().string() + ": " +
-           cause.message();
+    if (cause != std::errc::permission_denied &&
+        cause != std::errc::too_many_symbolic_link_levels) {
+        return std::nullopt;
+    }
+    fs::path reached;
+    for (const fs::path& step : fs::path(path)) {
+        const fs::path next = reached / step;
+        struct stat status {};
+        if (::lstat(next.c_str(), &status) != 0) {
+            if (errno != cause.value()) return std::nullopt;
+            return reached.string();
+        }
+        reached = next;
+    }
+    return std::nullopt;
+}
+
+// It is named alone, so that every file in it fails alike.
+template <class Failure>
+Failure cannot_enter(const std::string& folder, std::error_code cause) {
+    return {"Could not enter the folder " + folder + ": " + cause.message(), folder};
 }
 
 // Whatever stands where a new file is to be made: a plain file or a link is removed, never
@@ -100,24 +135,60 @@ std::optional<WriteFailure> clear_the_way(const std::string& path) {
     if (::lstat(path.c_str(), &status) != 0) {
         const std::error_code cause = last_error();
         if (cause == std::errc::no_such_file_or_directory) return std::nullopt;
-        if (const auto blocked = blocked_folder(path, cause)) return WriteFailure{*blocked};
+        if (const auto folder = blocked_folder(path, cause)) {
+            return cannot_enter<WriteFailure>(*folder, cause);
+        }
         return failure(path, cause);
     }
     if (S_ISDIR(status.st_mode)) {
         return failure(path, std::make_error_code(std::errc::is_a_directory));
     }
     if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
-        return WriteFailure{"Could not write " + path + ": it is not a plain file"};
+        return failure(path, "it is not a plain file");
     }
     if (::unlink(path.c_str()) != 0) return failure(path, last_error());
     return std::nullopt;
 }
 
-// The permission bits of the file that a write replaces, which the new one keeps.
+// The permission bits of the file that a write replaces, which the new one keeps. A set-id bit is
+// no permission, and a file of the game's is never run.
 std::optional<mode_t> permissions_of(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status.st_mode & 07777U;
+    return status.st_mode & 0777U;
+}
+
+// The new file of a write, made anew, so that it can neither be something that stood there nor
+// hold the program up.
+struct NewFile {
+    std::string path;
+    int descriptor = -1;
+};
+using Opened = std::variant<NewFile, WriteFailure>;
+
+int open_new(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0644);
+}
+
+// In the file's own folder, whatever stands at X.new is what a write that was cut short left.
+Opened open_cleared(const std::string& file) {
+    std::string beside = file + ".new";
+    if (auto refused = clear_the_way(beside)) return *std::move(refused);
+    const int descriptor = open_new(beside);
+    if (descriptor < 0) return failure(beside, last_error());
+    return NewFile{std::move(beside), descriptor};
+}
+
+// Beside the file that a link names, the game cannot tell what it made from what is the player's.
+Opened open_free(const std::string& file) {
+    constexpr int names = 100;
+    for (int tried = 0;; ++tried) {
+        std::string beside = file + ".new" + (tried == 0 ? "" : "." + std::to_string(tried));
+        const int descriptor = open_new(beside);
+        if (descriptor >= 0) return NewFile{std::move(beside), descriptor};
+        if (errno != EEXIST || tried + 1 == names) return failure(beside, last_error());
+    }
 }
 
 }  // namespace
@@ -127,7 +198,9 @@ FileContents read_contents(const std::string& path, std::size_t limit) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const std::error_code cause = last_error();
-        if (const auto blocked = blocked_folder(path, cause)) return ReadFailure{*blocked};
+        if (const auto folder = blocked_folder(path, cause)) {
+            return cannot_enter<ReadFailure>(*folder, cause);
+        }
         if (cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory) {
             // A link to nothing is a file whose drive may come back, not a missing one.
             if (const auto target = link_target(path)) {
@@ -152,24 +225,19 @@ std::optional<std::string> read_file(const std::string& path, std::size_t limit)
 std::optional<WriteFailure> write_file(const std::string& path, std::string_view bytes) {
     // A link is followed, so that it stays and the file it names is the one replaced.
     std::string file = path;
-    if (const auto target = link_target(path)) {
+    const std::optional<std::string> target = link_target(path);
+    if (target) {
         std::error_code error;
         file = fs::canonical(path, error).string();
         if (error) {
-            const std::string cause = error == std::errc::no_such_file_or_directory
-                                          ? lost_link(*target)
-                                          : error.message();
-            return WriteFailure{"Could not write " + path + ": " + cause};
+            return failure(path, error == std::errc::no_such_file_or_directory ? lost_link(*target)
+                                                                               : error.message());
         }
     }
-    const std::string beside = file + ".new";
-    if (auto failure = clear_the_way(beside)) return failure;
     const std::optional<mode_t> mode = permissions_of(file);
-
-    // Made anew, so that it can neither be something the clearing missed nor hold the program up.
-    const int descriptor = ::open(
-        beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (descriptor < 0) return failure(beside, last_error());
+    Opened opened = target ? open_free(file) : open_cleared(file);
+    if (auto* refused = std::get_if<WriteFailure>(&opened)) return std::move(*refused);
+    const auto& [beside, descriptor] = std::get<NewFile>(opened);
 
     std::error_code error;
     if (mode && ::fchmod(descriptor, *mode) != 0) error = last_error();
@@ -248,8 +316,18 @@ std::optional<std::string> Files::read(std::string_view name) const {
 std::optional<WriteFailure> Files::write(std::string_view name, std::string_view bytes) const {
     std::error_code error;
     fs::create_directories(folder_, error);
-    return error ? failure(path(name), error) : write_file(path(name), bytes);
+    if (!error) return write_file(path(name), bytes);
+    if (const auto folder = blocked_folder(path(name), error)) {
+        return cannot_enter<WriteFailure>(*folder, error);
+    }
+    // A link to nothing in the folder's place is a drive that is not there.
+    if (const auto target = link_target(folder_); target && error == std::errc::file_exists) {
+        return failure(path(name), lost_link(*target));
+    }
+    return failure(path(name), error);
 }
+
+void fail_writes_past_the_size_limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string program_folder() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
 

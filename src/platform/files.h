@@ -7,20 +7,28 @@
 
 namespace platform {
 
+// Each failure names a file or a folder, and the cause. The path is the one named, which a prompt
+// may shorten to show the cause whole.
 struct WriteFailure {
-    std::string message;  // names the file and the cause
+    std::string message;
+    std::string path = {};
 };
 
 struct FileMissing {};
-struct FileTooLong {};
+struct FileTooLong {
+    std::string message = {};
+    std::string path = {};
+};
 struct ReadFailure {
-    std::string message;  // names the file and the cause
+    std::string message;
+    std::string path = {};
 };
 
 // The bytes of a file, or why there are none. A file that is there but cannot be read, such as a
 // folder in its place, one the player may not read, a link to a drive that is not there, or one on
 // a failing disk, is a ReadFailure: it may still hold something good. So is every file of a folder
-// that may not be entered, and the failure names the folder alone.
+// that cannot be entered, one that may not be or a link that leads back into itself, and the
+// failure names that folder alone.
 using FileContents = std::variant<std::string, FileMissing, FileTooLong, ReadFailure>;
 
 inline constexpr std::size_t longest_read = 64U << 20U;
@@ -31,11 +39,17 @@ FileContents read_contents(const std::string& path, std::size_t limit = longest_
 std::optional<std::string> read_file(const std::string& path, std::size_t limit = longest_read);
 
 // Writes beside the file, flushes to disk and renames: whenever the program dies, the file is the
-// old one or the new one. A link in the file's place stays, and the file it names is replaced; the
-// new file keeps the old one's permission bits. A plain file or a link where the new one is made is
-// removed first, and anything else there is a failure.
+// old one or the new one. The new file keeps the old one's permission bits, but never its set-id
+// ones. It is made at X.new, where a plain file or a link, which a write that was cut short leaves,
+// is removed first, and anything else is a failure. A link in the file's place stays, and the file
+// it names is replaced: beside that one, which may be among the player's own files, nothing is
+// removed, and the new file takes the first free name.
 [[nodiscard]] std::optional<WriteFailure> write_file(const std::string& path,
                                                      std::string_view bytes);
+
+// A write past the limit on the size of files that a system may set then fails like any other,
+// rather than end the program by its signal. For the start of a program that writes files.
+void fail_writes_past_the_size_limit();
 
 // Where the player's files may be kept. An empty one is not set.
 struct UserPlaces {

@@ -1,7 +1,10 @@
 #include "platform/prompt.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
+#include "platform/bitmap_font.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -14,6 +17,8 @@ constexpr Point top_left{60, 150};
 constexpr Point bottom_right{579, 329};
 constexpr double margin = 16;
 constexpr double text_room = bottom_right.x - top_left.x - 2 * margin;
+constexpr Point text_at = top_left + Point{margin, margin};
+constexpr Point hint_at = bottom_right - Point{margin, margin / 2};  // its lower right
 
 // Breaks at blanks where it can, and inside a word that is wider than the box, such as a path.
 std::string wrapped(const Canvas& canvas, Font font, std::string_view text) {
@@ -30,7 +35,55 @@ std::string wrapped(const Canvas& canvas, Font font, std::string_view text) {
     return encode_utf8(done + row);
 }
 
+// Those above the row of keys at the foot of the box.
+std::size_t rows_that_fit(const Canvas& canvas, Font font) {
+    const double height = canvas.line_height(font);
+    return static_cast<std::size_t>((hint_at.y - height - text_at.y) / height);
+}
+
+bool fits(const Canvas& canvas, Font font, std::string_view text) {
+    return split_rows(decode_utf8(wrapped(canvas, font, text))).size() <=
+           rows_that_fit(canvas, font);
+}
+
+// The text as the box shows it: wrapped, and cut to the rows that fit.
+std::string shown(const Canvas& canvas, Font font, std::string_view text) {
+    const std::u32string letters = decode_utf8(wrapped(canvas, font, text));
+    const std::vector<std::u32string_view> rows = split_rows(letters);
+    std::u32string kept;
+    for (std::size_t row = 0; row < std::min(rows.size(), rows_that_fit(canvas, font)); ++row) {
+        if (row > 0) kept += U'\n';
+        kept += rows[row];
+    }
+    return encode_utf8(kept);
+}
+
+// Keeps that many of the path's letters, half from its start and half from its end.
+std::string shortened(std::u32string_view path, std::size_t kept) {
+    const std::size_t head = kept / 2;
+    return encode_utf8(std::u32string(path.substr(0, head)) + U"..." +
+                       std::u32string(path.substr(path.size() - (kept - head))));
+}
+
 }  // namespace
+
+Prompt Prompt::fitted(const Canvas& canvas, Font font, const std::string& message,
+                      std::string_view path) {
+    const std::size_t at = path.empty() ? std::string::npos : message.find(path);
+    if (at == std::string::npos || fits(canvas, font, message)) return Prompt(message);
+    const std::u32string letters = decode_utf8(path);
+    const auto keeping = [&](std::size_t kept) {
+        return message.substr(0, at) + shortened(letters, kept) + message.substr(at + path.size());
+    };
+    // As many letters as fit, found by halves. If none do, the cut at the box's foot remains.
+    std::size_t fitting = 0;
+    std::size_t too_many = letters.size();
+    while (too_many - fitting > 1) {
+        const std::size_t middle = std::midpoint(fitting, too_many);
+        (fits(canvas, font, keeping(middle)) ? fitting : too_many) = middle;
+    }
+    return Prompt(keeping(fitting));
+}
 
 bool Prompt::update(Input& input) {
     if (!std::exchange(shown_, true)) {
@@ -50,9 +103,8 @@ void Prompt::draw(Canvas& canvas, Font font, const Input& input) const {
     canvas.rectangle(top_left - Point{3, 3}, bottom_right + Point{3, 3}, colors::white);
     canvas.rectangle(top_left, bottom_right, colors::black);
     const std::string body = answer_ ? caption_ + "\n\n> " + input.keyboard_string + "_" : caption_;
-    canvas.text(font, wrapped(canvas, font, body.substr(0, 400)), top_left + Point{margin, margin});
-    canvas.text(font, answer_ ? "Enter: OK    Escape: Cancel" : "Enter: OK",
-                bottom_right - Point{margin, margin / 2},
+    canvas.text(font, shown(canvas, font, body), text_at);
+    canvas.text(font, answer_ ? "Enter: OK    Escape: Cancel" : "Enter: OK", hint_at,
                 {.color = colors::grey, .halign = Align::end, .valign = Align::end});
 }
 

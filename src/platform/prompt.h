@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/asset_name.h"
 
@@ -18,6 +19,11 @@ public:
 
     explicit Prompt(std::string caption, Answer answer = {})
         : caption_(std::move(caption)), answer_(std::move(answer)) {}
+
+    // A message as the box can show it whole: if it does not fit, the path in it is shortened in
+    // its middle, so that what is said of the path always shows.
+    static Prompt fitted(const Canvas& canvas, Font font, const std::string& message,
+                         std::string_view path);
 
     const std::string& caption() const { return caption_; }
 

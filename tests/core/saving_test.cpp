@@ -1,10 +1,13 @@
 #include "core/saving.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/cipher.h"
@@ -281,22 +284,44 @@ TEST(Saving, AnIniFileThatCannotBeReadIsShownOnceAndWrittenOverOnlyOnceItCanBe) 
     struct Kind {
         std::string cause;
         std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& path, const std::string& old)> is_kept;
+    };
+    // With a section of the player's own, which the game does not know.
+    const auto swollen = [](const std::string& old) {
+        return old + "[mine]\nnote=\"" + std::string(2 << 20, 'x') + "\"\n";
     };
     std::vector<Kind> kinds{
         {"Is a directory",
          [](const std::string& path) {
              fs::remove(path);
              fs::create_directories(path + "/inside");
+         },
+         [](const std::string& path, const std::string&) {
+             return fs::is_directory(path + "/inside");
          }},
         {"it is a link to /nonexistent/file, which is not there",
          [](const std::string& path) {
              fs::remove(path);
              fs::create_symlink("/nonexistent/file", path);
+         },
+         [](const std::string& path, const std::string&) { return fs::is_symlink(path); }},
+        {"it is longer than 1 MiB",
+         [&](const std::string& path) {
+             ASSERT_FALSE(write_file(path, swollen(read_file(path).value())));
+         },
+         [&](const std::string& path, const std::string& old) {
+             return read_file(path) == swollen(old);
          }},
     };
     if (::geteuid() != 0) {  // who may read any file
         kinds.push_back({"Permission denied",
-                         [](const std::string& path) { fs::permissions(path, fs::perms::none); }});
+                         [](const std::string& path) { fs::permissions(path, fs::perms::none); },
+                         [](const std::string& path, const std::string& old) {
+                             fs::permissions(path, fs::perms::owner_read);
+                             const bool same = read_file(path) == old;
+                             fs::permissions(path, fs::perms::none);
+                             return same;
+                         }});
     }
     for (const std::string_view file : {settings_file, game_ini_file}) {
         for (const Kind& kind : kinds) {
@@ -315,15 +340,7 @@ TEST(Saving, AnIniFileThatCannotBeReadIsShownOnceAndWrittenOverOnlyOnceItCanBe) 
             const std::string path = files.path(file);
             const std::string old = files.read(file).value();
             kind.make(path);
-            const auto is_kept = [&] {
-                if (kind.cause == "Permission denied") {
-                    fs::permissions(path, fs::perms::owner_read);
-                    const bool same = files.read(file) == old;
-                    fs::permissions(path, fs::perms::none);
-                    return same;
-                }
-                return fs::is_symlink(path) || fs::is_directory(path + "/inside");
-            };
+            const auto is_kept = [&] { return kind.is_kept(path, old); };
             const std::string failure = "Could not read " + path + ": " + kind.cause;
 
             Play play({.files = folder.path()});
@@ -355,6 +372,98 @@ TEST(Saving, AnIniFileThatCannotBeReadIsShownOnceAndWrittenOverOnlyOnceItCanBe) 
                                     : stored_name(game, "null") == "Cyd");
             EXPECT_EQ(play.warnings().size(), 1);
         }
+    }
+}
+
+// Some systems limit the size of the files that a program may write, and end it by a signal at the
+// limit. The game goes on: the write back of a load is given up, a save is refused as on a full
+// disk, and the old save stays, with nothing beside it.
+TEST(Saving, UnderALimitOnTheSizeOfFilesTheSaveIsRefusedAndTheGameGoesOn) {
+    const TemporaryFolder folder;
+    leave_save(folder.path());
+    const Files files(folder.path());
+    const std::string old = files.read(save_file).value();
+    constexpr rlim_t limit = 1000;
+    ASSERT_GT(old.size(), limit);
+
+    // In a process of its own, started as a program starts, for the signal would end this one.
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string said;
+        try {
+            MenuPlay play(folder.path());
+            said += play.on<ContinueScreen>() ? "continue\n" : "title\n";
+            play.keys("z");
+            play.wait_until([&] { return play.game().room() == rm_ruins04; });
+            said += save_game(play.game()) ? "saved\n" : "refused\n";
+            said += (play.game().prompt() != nullptr ? play.game().prompt()->caption() : "") + '\n';
+            for (const std::string& warning : play.warnings()) said += warning + '\n';
+        } catch (const std::exception& error) {
+            said += error.what();
+        }
+        ::write(pipe[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+        said.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game was ended by signal " << WTERMSIG(status);
+
+    const std::string refusal = "Could not write " + files.path("file01.new") + ": File too large";
+    EXPECT_EQ(said, "continue\nrefused\n" + refusal + '\n' + refusal + '\n' + refusal + '\n');
+    EXPECT_EQ(files.read(save_file), old);
+    EXPECT_FALSE(files.exists("file01.new"));
+}
+
+// Whatever the length of the path, the cause and what came of it show whole in the box, where the
+// path is shortened in its middle.
+TEST(Saving, AFailureUnderALongPathShowsItsCauseAndWhatCameOfIt) {
+    for (const std::size_t length : {500U, 3000U}) {
+        SCOPED_TRACE(length);
+        const TemporaryFolder top;
+        std::string data = top.path();
+        while (data.size() < length) data += "/" + std::string(40, 'a');
+        data += "/vexmoor";
+        Play play({.files = data});
+        Game& game = play.game();
+        play.new_game();
+        play.enter(rm_ruins01);
+        ASSERT_TRUE(save_game(game));
+        const std::string save = game.files.path(save_file);
+        std::filesystem::remove(save);
+        std::filesystem::create_directory(save);
+
+        EXPECT_FALSE(save_game(game));
+        const std::string outcome = ": Is a directory; it is kept, and the game was not saved";
+        EXPECT_EQ(play.warnings().back(), "Could not read " + save + outcome);
+        ASSERT_NE(game.prompt(), nullptr);
+        const std::string& shown = game.prompt()->caption();
+        EXPECT_TRUE(shown.starts_with("Could not read " + top.path() + "/aaa")) << shown;
+        EXPECT_TRUE(shown.ends_with("aaa/vexmoor/file01" + outcome)) << shown;
+        EXPECT_NE(shown.find("aaa...aaa"), std::string::npos) << shown;
+
+        // Its last row stands above the row of keys at the box's foot.
+        const Image shot = play.shot();
+        int lowest = 0;
+        for (int y = 150; y < 330; ++y) {
+            for (int x = 60; x < 580; ++x) {
+                if (shot.at(x, y) == colors::white) lowest = y;
+            }
+        }
+        EXPECT_GT(lowest, 250);
+        EXPECT_LT(lowest, 305);
     }
 }
 

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "frontend/menu/title_screen.h"
 #include "menu_play.h"
 #include "overworld/player.h"
+#include "support/file_size_limit.h"
 
 namespace vexmoor {
 namespace {
@@ -124,23 +127,88 @@ TEST(TitleMenu, ASaveThatCannotBeReadIsShownAndTheTitleOpensAsWithoutOne) {
     EXPECT_EQ(play.world().find<ConfirmScreen>()->verdict().name, "Ada");
 }
 
-// Every file in it fails alike, and the player is told of the folder once.
+// Every file in it fails alike, and the player is told once of the folder, which may lie above the
+// player's own.
 TEST(TitleMenu, AFolderThatCannotBeEnteredIsShownOnceAndTheTitleOpensAsWithoutASave) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may enter any folder";
     namespace fs = std::filesystem;
-    const TemporaryFolder folder;
-    leave_save(folder.path());
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_write);
-    Play play({.files = folder.path()});
+    for (const std::string inside : {"", "/a/vexmoor"}) {
+        SCOPED_TRACE(inside);
+        const TemporaryFolder folder;
+        leave_save(folder.path() + inside);
+        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_write);
+        Play play({.files = folder.path() + inside});
+        play_to_the_menu(play);
+        EXPECT_EQ(play.warnings(), std::vector<std::string>{"Could not enter the folder " +
+                                                            folder.path() + ": Permission denied"});
+        EXPECT_TRUE(play.world().any<TitleScreen>());
+        play.press(Key::z);
+        EXPECT_TRUE(play.world().any<NameEntryScreen>());
+        EXPECT_EQ(play.warnings().size(), 1);
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_TRUE(has_save(play.game()));
+    }
+}
+
+// Plays to the title menu with the player's files in that folder, and gives what was shown on the
+// way, where the start-up and the title menu each write the settings.
+std::vector<std::string> shown_on_the_way_to_the_title(const std::string& data) {
+    Play play({.files = data});
     play_to_the_menu(play);
-    EXPECT_EQ(play.warnings(), std::vector<std::string>{"Could not enter the folder " +
-                                                        folder.path() + ": Permission denied"});
     EXPECT_TRUE(play.world().any<TitleScreen>());
-    play.press(Key::z);
-    EXPECT_TRUE(play.world().any<NameEntryScreen>());
-    EXPECT_EQ(play.warnings().size(), 1);
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_TRUE(has_save(play.game()));
+    return play.warnings();
+}
+
+// Where the player's folder cannot be made, or nothing can be written in it, the player is told
+// once.
+TEST(TitleMenu, AFolderThatCannotBeMadeOrWrittenInIsShownOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string form;
+        std::function<void(const std::string& data)> make;
+        std::function<std::string(const std::string& data)> failure;
+        rlim_t writable = RLIM_INFINITY;  // bytes in a file
+    };
+    const auto settings_file_failure = [](const std::string& cause) {
+        return [cause](const std::string& data) {
+            return "Could not write " + data + "/settings.ini: " + cause;
+        };
+    };
+    for (const Case& row : std::vector<Case>{
+             {"a file in its place", [](const std::string& data) { std::ofstream(data) << "x"; },
+              settings_file_failure("Not a directory")},
+             {"a link to nothing in its place",
+              [](const std::string& data) { fs::create_symlink("/nonexistent/vexmoor", data); },
+              settings_file_failure("it is a link to /nonexistent/vexmoor, which is not there")},
+             {"a link to itself",
+              [](const std::string& data) { fs::create_symlink("vexmoor", data); },
+              [](const std::string& data) {
+                  return "Could not enter the folder " + data +
+                         ": Too many levels of symbolic links";
+              }},
+             {"a full disk", [](const std::string&) {},
+              [](const std::string& data) {
+                  return "Could not write " + data + "/settings.ini.new: File too large";
+              },
+              0}}) {
+        SCOPED_TRACE(row.form);
+        const TemporaryFolder folder;
+        const std::string data = folder.path() + "/vexmoor";
+        row.make(data);
+        const FileSizeLimit full(row.writable);
+        EXPECT_EQ(shown_on_the_way_to_the_title(data), std::vector{row.failure(data)});
+    }
+}
+
+TEST(TitleMenu, AFolderThatMayNotBeMadeIsShownOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write in any folder";
+    const TemporaryFolder folder;
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string data = folder.path() + "/vexmoor";
+    EXPECT_EQ(shown_on_the_way_to_the_title(data),
+              std::vector{"Could not write " + data + "/settings.ini: Permission denied"});
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
 }
 
 TEST(TitleMenu, ContinueLandsTheHeartAndEntersTheSaveWhateverIsPressed) {

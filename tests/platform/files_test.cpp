@@ -1,4 +1,3 @@
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,19 +7,20 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/content.h"
 #include "platform/bench.h"
 #include "platform/ini.h"
+#include "support/file_size_limit.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::IsSubstring;
+using vexmoor::FileSizeLimit;
 using vexmoor::TemporaryFolder;
 
 TEST(Files, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
@@ -36,28 +36,6 @@ TEST(Files, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");  // never written over
     EXPECT_EQ(std::distance(fs::directory_iterator(files.path("")), {}), 1);
 }
-
-// While it lives, the process may write no more than that many bytes into a file, as on a full
-// disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*signal_)(int);
-};
 
 TEST(Files, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     const TemporaryFolder folder;
@@ -85,6 +63,7 @@ TEST(Files, TellsAMissingFileFromOneThatIsThereButCannotBeRead) {
     const bool is_root = ::geteuid() == 0;                        // who may read any file
     fs::create_symlink("/proc/self/mem", files.path("failing"));  // its start is never mapped
     fs::create_symlink(files.path("gone"), files.path("lost"));   // as to a drive not mounted
+    fs::create_symlink("loop", files.path("loop"));               // which leads back into itself
 
     const auto failure = [&](const std::string& name, const std::string& cause) {
         return FileContents(ReadFailure{"Could not read " + files.path(name) + ": " + cause});
@@ -94,12 +73,16 @@ TEST(Files, TellsAMissingFileFromOneThatIsThereButCannotBeRead) {
              {"missing", FileMissing{}},
              {"missing/inside", FileMissing{}},
              {"plain/inside", FileMissing{}},
-             {"long", FileTooLong{}},
+             {"long",
+              FileTooLong{"Could not read " + files.path("long") + ": it is longer than 1 MiB"}},
              {"folder", failure("folder", "Is a directory")},
              {"pipe", failure("pipe", "it is not a plain file")},
              {"failing", failure("failing", "Input/output error")},
              {"lost",
               failure("lost", "it is a link to " + files.path("gone") + ", which is not there")},
+             {"loop", failure("loop", "Too many levels of symbolic links")},
+             {"loop/inside", ReadFailure{"Could not enter the folder " + files.path("loop") +
+                                         ": Too many levels of symbolic links"}},
              {"secret",
               is_root ? FileContents("bytes") : failure("secret", "Permission denied")}}) {
         SCOPED_TRACE(name);
@@ -113,6 +96,9 @@ TEST(Files, TellsAMissingFileFromOneThatIsThereButCannotBeRead) {
         }
         if (const auto* cause = std::get_if<ReadFailure>(&expected)) {
             EXPECT_EQ(std::get<ReadFailure>(contents).message, cause->message);
+        }
+        if (const auto* cause = std::get_if<FileTooLong>(&expected)) {
+            EXPECT_EQ(std::get<FileTooLong>(contents).message, cause->message);
         }
     }
 }
@@ -211,12 +197,19 @@ TEST(Files, AWriteFollowsALinkAndKeepsTheFilesPermissions) {
     ASSERT_FALSE(files.write("fresh", "new"));
     EXPECT_EQ(mode("fresh"), fs::perms(0644U & ~mask));
 
-    for (const fs::perms kept :
-         {fs::perms(0600), fs::perms(0640), fs::perms(0400), fs::perms(0755)}) {
+    // A set-id bit is no permission, and a file of the game's is never run.
+    for (const auto& [had, kept] : std::vector<std::pair<mode_t, mode_t>>{{0600, 0600},
+                                                                          {0640, 0640},
+                                                                          {0400, 0400},
+                                                                          {0755, 0755},
+                                                                          {04755, 0755},
+                                                                          {02750, 0750},
+                                                                          {01600, 0600}}) {
+        SCOPED_TRACE(had);
         ASSERT_FALSE(files.write("plain", "old"));
-        fs::permissions(files.path("plain"), kept);
+        ASSERT_EQ(::chmod(files.path("plain").c_str(), had), 0);
         ASSERT_FALSE(files.write("plain", "new"));
-        EXPECT_EQ(mode("plain"), kept);
+        EXPECT_EQ(mode("plain"), fs::perms(kept));
         EXPECT_EQ(files.read("plain"), "new");
     }
 
@@ -245,26 +238,77 @@ TEST(Files, AWriteFollowsALinkAndKeepsTheFilesPermissions) {
     EXPECT_FALSE(fs::exists(folder.path() + "/unmounted"));
 }
 
-// Every file in a folder that may not be entered fails alike, naming the folder.
+// Beside the file that a link names, the player may keep files of their own, which the game cannot
+// tell from one that it left there: nothing there is removed, written through or refused.
+TEST(Files, AWriteThroughALinkRemovesNothingBesideTheFileItNames) {
+    struct Case {
+        std::string beside;  // what the player keeps at notes.new
+        std::function<void(const std::string& path)> make;
+    };
+    for (const Case& row : std::vector<Case>{
+             {"a file", [](const std::string& path) { std::ofstream(path) << "mine"; }},
+             {"a link to a file",
+              [](const std::string& path) {
+                  std::ofstream(path + ".old") << "mine";
+                  fs::create_symlink(path + ".old", path);
+              }},
+             {"a folder", [](const std::string& path) { fs::create_directories(path + "/in"); }},
+             {"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }}}) {
+        SCOPED_TRACE(row.beside);
+        const TemporaryFolder folder;
+        const Files files(folder.path() + "/data");
+        const Files elsewhere(folder.path() + "/notes");
+        ASSERT_FALSE(elsewhere.write("notes", "old") || files.write("other", "other"));
+        fs::create_symlink(elsewhere.path("notes"), files.path("save"));
+        row.make(elsewhere.path("notes.new"));
+        ASSERT_FALSE(elsewhere.write("notes.new.1", "mine too"));
+        const auto kept = [&] {
+            std::map<std::string, std::string> all;
+            for (const auto& entry : fs::recursive_directory_iterator(elsewhere.path(""))) {
+                const fs::path path = entry.path();
+                all[path.string()] = fs::is_symlink(path)        ? fs::read_symlink(path).string()
+                                     : fs::is_regular_file(path) ? read_file(path).value()
+                                                                 : "";
+            }
+            return all;
+        };
+        const auto before = kept();
+
+        for (const std::string bytes : {"new", "newer"}) {
+            ASSERT_EQ(files.write("save", bytes), std::nullopt);
+            EXPECT_EQ(elsewhere.read("notes"), bytes);
+            auto now = kept();
+            now[elsewhere.path("notes")] = "old";
+            EXPECT_EQ(now, before);
+        }
+        EXPECT_TRUE(fs::is_symlink(files.path("save")));
+    }
+}
+
+// Every file in a folder that may not be entered fails alike, naming that folder, however far above
+// the files it is.
 TEST(Files, AFolderThatCannotBeEnteredIsNamedForEveryFileInIt) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may enter any folder";
-    const TemporaryFolder folder;
-    const Files files(folder.path() + "/locked");
-    ASSERT_FALSE(files.write("save", "old"));
-    fs::permissions(files.path(""), fs::perms::owner_read | fs::perms::owner_write);
-    const std::string refusal =
-        "Could not enter the folder " + folder.path() + "/locked: Permission denied";
-    for (const std::string name : {"save", "missing"}) {
-        SCOPED_TRACE(name);
-        const FileContents contents = files.contents(name);
-        ASSERT_TRUE(std::holds_alternative<ReadFailure>(contents));
-        EXPECT_EQ(std::get<ReadFailure>(contents).message, refusal);
-        const auto failure = files.write(name, "new");
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->message, refusal);
+    for (const std::string inside : {"", "/a/vexmoor"}) {
+        SCOPED_TRACE(inside);
+        const TemporaryFolder folder;
+        const std::string locked = folder.path() + "/locked";
+        const Files files(locked + inside);
+        ASSERT_FALSE(files.write("save", "old"));
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string refusal = "Could not enter the folder " + locked + ": Permission denied";
+        for (const std::string name : {"save", "missing"}) {
+            SCOPED_TRACE(name);
+            const FileContents contents = files.contents(name);
+            ASSERT_TRUE(std::holds_alternative<ReadFailure>(contents));
+            EXPECT_EQ(std::get<ReadFailure>(contents).message, refusal);
+            const auto failure = files.write(name, "new");
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->message, refusal);
+        }
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(files.read("save"), "old");
     }
-    fs::permissions(files.path(""), fs::perms::owner_all);
-    EXPECT_EQ(files.read("save"), "old");
 }
 
 TEST(Files, ThePlayersFolderIsNeverRelativeAndWithoutOneTheGameRefusesToStart) {

@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/assets"))
 from pixels import ROOT, Library
 from roomkit import source, tiled
 from roomkit.scenery import Catalogue
-from roomkit.tileset import TileSet
+from roomkit.tileset import TileSet, plan_letters
 
 TILES, CATALOGUE = TileSet(Library()), Catalogue()
 HALL = r"""plan
@@ -63,13 +63,27 @@ class RoomCompiler(unittest.TestCase):
         def slopes(things):
             return {(thing["type"], box(thing)) for thing in things if thing["type"].startswith("Slope")}
         things = objects(HALL + "door NextRoom 80 60")
-        self.assertEqual(slopes(things) - slopes(objects(HALL)), {("Slope4", (60, 52, 8, 8)), ("Slope3", (92, 52, 8, 8))})
+        # The splays, and the slopes a step high that keep the walls a step back above and beside them.
+        self.assertEqual(slopes(things) - slopes(objects(HALL)),
+                         {("Slope4", (60, 52, 8, 8)), ("Slope4", (60, 49, 8, 3)), ("Slope4", (52, 57, 8, 3)),
+                          ("Slope3", (92, 52, 8, 8)), ("Slope3", (92, 49, 8, 3)), ("Slope3", (100, 57, 8, 3))})
         walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
         for what, place, solid in [("its mouth", (60, 52, 40, 8), False), ("its way in", (68, 40, 24, 12), False),
-                                   ("beside the way in", (60, 40, 8, 12), True),
-                                   ("beside the mouth", (58, 52, 2, 8), True)]:
+                                   ("a step above the splays", (60, 49, 40, 3), False),
+                                   ("the left jamb above that", (60, 40, 8, 9), True),
+                                   ("the right jamb above that", (92, 40, 8, 9), True),
+                                   ("a step above the floor beside them", (52, 57, 56, 3), False),
+                                   ("the wall above that, left", (52, 54, 8, 3), True),
+                                   ("the wall above that, right", (100, 54, 8, 3), True),
+                                   ("the wall beyond, left", (50, 57, 2, 3), True),
+                                   ("the wall beyond, right", (108, 57, 2, 3), True)]:
             with self.subTest(what):
                 self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
+        # Where the wall ends beside the foot, nothing stands out of it into the floor.
+        ending = "plan\n####...\n####...\n####...\n.......\nend\n"
+        ending = slopes(objects(ending + "door NextRoom 56 60")) - slopes(objects(ending))
+        self.assertEqual(ending, {("Slope4", (36, 52, 8, 8)), ("Slope4", (36, 49, 8, 3)), ("Slope4", (28, 57, 8, 3)),
+                                  ("Slope3", (68, 52, 8, 8)), ("Slope3", (68, 49, 8, 3))})
 
     def test_the_corners_by_a_passage_to_the_edge_and_by_a_bridge_are_bevelled(self):
         plan = "plan\n########\n########\n#.......\n==--====\n==--====\n#.~~....\n########\nend\n"
@@ -79,6 +93,13 @@ class RoomCompiler(unittest.TestCase):
         # lies beside the way onto it; not the pool's top, where the planks lie beside floor.
         self.assertEqual(slopes, {("Slope4", (12, 52, 8, 8)), ("Slope2", (12, 100, 8, 8)),
                                   ("Slope1", (40, 100, 8, 8)), ("Slope2", (72, 100, 8, 8))})
+        # Where the pool runs on past the bridge's end beside the way, its corner is where it stops.
+        for pool, east in [("~~~.", 92), ("~~~~", 112)]:
+            with self.subTest(pool):
+                longer = {(thing["type"], box(thing)) for thing in objects(plan.replace("~~..", pool))
+                          if thing["type"].startswith("Slope")}
+                self.assertEqual(longer - slopes, {("Slope2", (east, 100, 8, 8))})
+                self.assertEqual(slopes - longer, {("Slope2", (72, 100, 8, 8))})
         walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
         for what, place, solid in [
             ("a bevel in the wall", (12, 52, 8, 8), False), ("a bevel in the pool", (40, 100, 8, 8), False),
@@ -117,6 +138,9 @@ class RoomCompiler(unittest.TestCase):
         for path in (ROOT / "art/rooms").glob("*.room"):
             with self.subTest(path.stem):
                 self.assertTrue(compiled(path.read_text()) == (ROOT / f"assets/rooms/{path.stem}.tmj").read_text())
+        # The game's tests read the plan's letters from the tile set.
+        written = json.loads((ROOT / "assets/rooms/temple.tsj").read_text())
+        self.assertEqual(written["properties"], plan_letters())
 
 
 if __name__ == "__main__":

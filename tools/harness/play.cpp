@@ -45,6 +45,7 @@ Placement marker(std::string kind, Box box, Properties settings) {
 }
 
 Play::Play(const PlayOptions& options) {
+    fail_writes_past_the_size_limit();  // as the game does
     Build build = build_version();
     build.debug_build = options.debug_build;
     game_ = shared_content().make_game(

@@ -1,5 +1,9 @@
 // Every way out of every room, as its map places it, is walked into as a player walks: holding one
-// arrow towards it from anywhere across the path that leads to it, with no lining up first.
+// arrow towards it from anywhere across the path that leads to it, with no lining up first, and
+// alike from either side of the path's middle.
+
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +24,7 @@ using enum Facing;
 constexpr double path_width = 40;  // two tiles, as the rooms lay their paths
 constexpr double run_up = 30;      // how far before the way out the child sets off
 // How far a child who keeps to a path loosely may stray over its edge, where there is floor beside
-// it: he slides past the wall's corner into a passage at the map's edge.
+// it: he slides past the wall's corner into the doorway or the passage.
 constexpr double stray = 6;
 
 // A door, a side exit or a shaft to climb.
@@ -79,37 +83,35 @@ std::optional<Facing> way_in(IvrelMain& child, const Box& way_out, Size room) {
     return open.front();
 }
 
-// Holds the arrow until the way out takes him, or a frame passes without a step towards it.
+// Holds the arrow until the way out takes him, or a frame passes in which he does not move: he may
+// slide sideways along a slope for a step before he goes on.
 bool walks_through(StoryPlay& play, const WayOut& way_out, Facing way) {
-    const Point ahead = unit_vector(way);
-    const auto progress = [&] {
-        const Point at = play.player().position();
-        return at.x * ahead.x + at.y * ahead.y;
-    };
     const auto taken = [&] {
         const IvrelMain& child = play.player();
         return way_out.climbs ? !child.move && child.bounds().overlaps(way_out.box)
                               : room_is_swapping(play.game());
     };
+    constexpr int longest_walk = 100;  // frames; far more than any run-up takes
     play.hold(arrow_key(way));
     bool through = false;
-    for (double before = progress(); !through; before = progress()) {
+    for (int frame = 0; !through && frame < longest_walk; ++frame) {
+        const Point before = play.player().position();
         play.wait();
         through = taken();
-        if (!through && progress() <= before) break;
+        if (!through && play.player().position() == before) break;
     }
     play.release(arrow_key(way));
     return through;
 }
 
-// "-13 to -7, 7 to 13", of offsets taken 2 px apart.
-std::string spans(const std::vector<double>& offsets) {
+// "-13 to -7, 7 to 13", of whole offsets.
+std::string spans(const std::vector<int>& offsets) {
     std::string text;
     for (std::size_t first = 0; first < offsets.size();) {
         std::size_t last = first;
-        while (last + 1 < offsets.size() && offsets[last + 1] - offsets[last] <= 2) ++last;
-        text += (text.empty() ? "" : ", ") + number_text(offsets[first]);
-        if (last > first) text += " to " + number_text(offsets[last]);
+        while (last + 1 < offsets.size() && offsets[last + 1] == offsets[last] + 1) ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(offsets[first]);
+        if (last > first) text += " to " + std::to_string(offsets[last]);
         first = last + 1;
     }
     return text;
@@ -123,9 +125,32 @@ std::vector<WayOut> ways_out(const World& world) {
     return found;
 }
 
+// What came of setting off from each offset across the path, where there is floor to set off from.
+using Outcomes = std::map<int, bool>;
+
+// The offsets within `must_pass` of the middle that stop short, and those whose mirror image on the
+// other side of the middle fares otherwise.
+std::string faults_of(const Outcomes& through, int must_pass) {
+    std::vector<int> stuck;
+    std::vector<int> unlike;
+    for (const auto& [offset, went] : through) {
+        if (!went && std::abs(offset) <= must_pass) stuck.push_back(offset);
+        const auto mirror = through.find(-offset);
+        if (offset > 0 && mirror != through.end() && mirror->second != went)
+            unlike.push_back(offset);
+    }
+    std::string text;
+    if (!stuck.empty())
+        text += "stops short from " + spans(stuck) + " px off the middle of its path";
+    if (!unlike.empty())
+        text += (text.empty() ? "" : "; ") +
+                ("unlike its mirror image across the middle at " + spans(unlike));
+    return text;
+}
+
 // A late point of the story, at which every door stands open. The scenes that stop the child on
 // his way are left out: what is tried here is the rooms' stone, not their story.
-TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
+TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPathAndAlikeFromEitherSide) {
     StoryPlay play;
     play.flag(flag_flower_intro) = 4;
     play.flag(flag_gate) = 2;
@@ -154,41 +179,50 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPath) {
             }
             const Point middle = set_off(play.player(), way_out.box, *way, run_up);
             const Point across = *way == up || *way == down ? Point{1, 0} : Point{0, 1};
-            // From one edge of the path to the other, 2 px apart; his feet reach 7 px to either
-            // side of him. A passage at the map's edge from a little over them too, wherever there
-            // is floor beside it.
-            constexpr double reach = path_width / 2 - 7;
-            const double widest =
-                reach + (at_map_edge(way_out.box, play.world().room_size()) ? stray : 0);
-            std::vector<double> stuck;
-            Point stopped;
-            for (double offset = -widest; offset <= widest; offset += 2) {
-                play.enter(room, middle + across * offset);
-                play.world().destroy_all<RandomEncounterHandler>();
-                play.world().destroy_all<StoryArea>();
-                const bool over_the_edge = std::abs(offset) > reach;
-                if (over_the_edge && blocked(play.player())) {
-                    continue;  // no floor beside the passage there
+            // From one edge of the path to the other, a pixel apart, and a little over them
+            // wherever there is floor beside it; his feet reach 7 px to either side of him. He
+            // walks 3 px a frame, so each start is tried from 0, 1 and 2 px further back too. From
+            // over the edges he must go through into a passage at the map's edge, and anywhere
+            // fare as he does from the other side.
+            constexpr int reach = static_cast<int>(path_width / 2) - 7;
+            constexpr int widest = reach + static_cast<int>(stray);
+            constexpr int phases = static_cast<int>(IvrelMain::walking_speed);
+            const int must_pass =
+                at_map_edge(way_out.box, play.world().room_size()) ? widest : reach;
+            for (int back = 0; back < phases; ++back) {
+                Outcomes through;
+                std::optional<Point> stopped;
+                for (int offset = -widest; offset <= widest; ++offset) {
+                    play.enter(room, middle + across * offset - unit_vector(*way) * back);
+                    play.world().destroy_all<RandomEncounterHandler>();
+                    play.world().destroy_all<StoryArea>();
+                    const bool over_the_edge = std::abs(offset) > reach;
+                    if (blocked(play.player())) {
+                        if (!over_the_edge) {
+                            faults.push_back(where + ": no floor to set off from at " +
+                                             std::to_string(offset));
+                        }
+                        continue;  // over the edge, no floor beside the path there
+                    }
+                    tried_over_the_edge += over_the_edge ? 1 : 0;
+                    through[offset] = walks_through(play, way_out, *way);
+                    if (!through[offset] && !stopped) stopped = play.player().position();
                 }
-                tried_over_the_edge += over_the_edge ? 1 : 0;
-                if (blocked(play.player())) {
-                    faults.push_back(where + ": no floor to set off from at " +
-                                     number_text(offset));
-                } else if (!walks_through(play, way_out, *way)) {
-                    if (stuck.empty()) stopped = play.player().position();
-                    stuck.push_back(offset);
+                if (const std::string fault = faults_of(through, must_pass); !fault.empty()) {
+                    const Point at = stopped.value_or(Point{});
+                    std::string text = where;
+                    text.append(", setting off ").append(std::to_string(back));
+                    text.append(" px further back: ").append(fault).append("; first stops at ");
+                    faults.push_back(text.append(number_text(at.x) + ", " + number_text(at.y)));
                 }
-            }
-            if (!stuck.empty()) {
-                faults.push_back(where + ": stops short from " + spans(stuck) +
-                                 " px off the middle of its path, first at " +
-                                 number_text(stopped.x) + ", " + number_text(stopped.y));
             }
         }
     }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    std::string listed;
+    for (const std::string& fault : faults) listed += "\n" + fault;
+    EXPECT_TRUE(faults.empty()) << listed;
     EXPECT_GE(tried, 40);                 // the maps' doors were found
-    EXPECT_GE(tried_over_the_edge, 100);  // and floor beside many of their passages
+    EXPECT_GE(tried_over_the_edge, 600);  // and floor beside many of their paths
 }
 
 }  // namespace

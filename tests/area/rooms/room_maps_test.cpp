@@ -1,9 +1,13 @@
 // Mistakes in the room maps that a player would otherwise meet only on walking in.
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
+#include "area/props/scenery.h"
 #include "dialogue/textbox.h"
 #include "harness/play.h"
+#include "overworld/walls.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -84,6 +88,64 @@ std::vector<std::string> text_faults(Play& play, Room room) {
     return faults;
 }
 
+// A pixel of the room, to ask what lies under it.
+class Probe : public Object {
+public:
+    Probe() { area = Area{{1, 1}}; }
+};
+
+// A prop is drawn upright among the figures when it is drawn in the order of its foot.
+bool upright(const Object& prop) { return prop.depth == -10 * prop.y; }
+
+// Standing props are those drawn upright that stop the child at their foot: a solid Obstacle, and
+// a piece of scenery with a mask of its own laid under it. One whose box lies in the walls and the
+// solid halves of slopes down its middle, from its centre to its foot, is in the wall but for a
+// sliver at its side at most: it stops nobody, and the child walks onto its spot and is drawn over
+// it.
+std::vector<std::string> props_in_walls(World& world, Room room) {
+    std::vector<const Instance*> walls;
+    for (const Instance* mask : world.all<CollisionMask>()) walls.push_back(mask);
+    for (const Instance* slope : world.all<Slope1>()) walls.push_back(slope);
+    for (const Instance* slope : world.all<Slope2>()) walls.push_back(slope);
+    for (const Instance* slope : world.all<Slope3>()) walls.push_back(slope);
+    for (const Instance* slope : world.all<Slope4>()) walls.push_back(slope);
+    const auto own_mask = [&](const Instance& prop) {
+        const auto found = std::ranges::find_if(
+            walls, [&](const Instance* wall) { return wall->bounds() == prop.bounds(); });
+        return found == walls.end() ? nullptr : *found;
+    };
+    // Whether the pixel above and left of a point is in a wall other than the prop's own mask.
+    const auto in_wall = [&](Point point, const Instance* own) {
+        Probe& probe = world.spawn<Probe>(point - Point{1, 1});
+        const bool found = std::ranges::any_of(
+            walls, [&](const Instance* wall) { return wall != own && probe.overlaps(*wall); });
+        probe.destroy();
+        return found;
+    };
+    std::vector<std::pair<std::string, const Instance*>> props;
+    for (const Scenery* piece : world.all<Scenery>()) {
+        if (upright(*piece) && own_mask(*piece) != nullptr) props.emplace_back("scenery", piece);
+    }
+    for (const Obstacle* prop : world.all<Obstacle>()) {
+        if (prop->solid && upright(*prop)) props.emplace_back("obstacle", prop);
+    }
+    std::vector<std::string> faults;
+    for (const auto& [what, prop] : props) {
+        const Box box = prop->bounds();
+        const Point foot{std::round(box.centre().x), box.bottom};
+        bool sunk = true;
+        for (double y = std::round(box.centre().y); y <= foot.y && sunk; ++y) {
+            sunk = in_wall({foot.x, y}, own_mask(*prop));
+        }
+        if (!sunk) continue;
+        std::ostringstream fault;
+        fault << name_of(room) << ": the " << what << " whose foot is at " << foot.x << ", "
+              << foot.y << " stands in the wall";
+        faults.push_back(fault.str());
+    }
+    return faults;
+}
+
 TEST(RoomMaps, EveryDoorLeadsSomewhereAndEveryRoomOpensWithItsTextsOnBothRoutes) {
     Play play;
     EXPECT_EQ(door_faults(play), std::vector<std::string>{});
@@ -107,6 +169,18 @@ TEST(RoomMaps, EveryDoorLeadsSomewhereAndEveryRoomOpensWithItsTextsOnBothRoutes)
         EXPECT_EQ(faults, std::vector<std::string>{}) << "flower alive " << flower_alive;
         EXPECT_EQ(route.warnings(), std::vector<std::string>{});
     }
+}
+
+TEST(RoomMaps, EveryStandingPropStandsOnTheFloor) {
+    Play play;
+    play.new_game();
+    std::vector<std::string> faults;
+    for (int number = 0; number < room_count; ++number) {
+        const Room room{static_cast<Room>(number)};
+        play.enter(room);
+        std::ranges::copy(props_in_walls(play.world(), room), std::back_inserter(faults));
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -10,15 +10,46 @@
 #include "core/keys.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/json_file.h"
 
 namespace vexmoor {
 namespace {
 
-constexpr double tile = 20;
-// The child's feet, from his position.
-constexpr Box feet{-7, 5, 7, 15};
 // How far a child who keeps to a path loosely may stray over its edge.
 constexpr double stray = 6;
+
+// How the room kit lays out a plan, as the tile set that it writes beside the maps records it: the
+// size of a tile, and the letters of each kind.
+struct Kit {
+    double tile = 0;
+    std::string wall, solid, floor, path, bridges;
+};
+
+Kit read_kit() {
+    const std::string file = program_folder() + "/assets/rooms/temple.tsj";
+    return platform::read_json_file(file, [](const nlohmann::json& set) {
+        const auto letters = [&](const std::string& kind) {
+            for (const nlohmann::json& property : set.at("properties")) {
+                if (property.at("name") == "plan_" + kind) {
+                    return property.at("value").get<std::string>();
+                }
+            }
+            throw FatalError("the tile set names no " + kind + " letters");
+        };
+        return Kit{set.at("tilewidth").get<double>(),
+                   letters("wall"),
+                   letters("solid"),
+                   letters("floor"),
+                   letters("path"),
+                   letters("bridges")};
+    });
+}
+
+// What the walks are measured by: the kit's plans, and the child's feet from his position.
+struct Measures {
+    Kit kit;
+    Box feet;
+};
 
 // A room's plan, a string to a row, as its source in art/rooms writes it; none if it has a size.
 std::vector<std::string> plan_of(Room room) {
@@ -47,31 +78,34 @@ std::vector<std::string> plan_of(Room room) {
 // The plan turned so that a path runs along its rows, whichever way it runs in the room.
 class Plan {
 public:
-    Plan(const std::vector<std::string>& rows, bool across) : rows_(rows), across_(across) {}
+    Plan(const std::vector<std::string>& rows, const Kit& kit, bool across)
+        : rows_(rows), kit_(kit), across_(across) {}
 
     int length() const { return across_ ? height() : width(); }  // along a path
     int breadth() const { return across_ ? width() : height(); }
     char at(int along, int side) const {
         const int column = across_ ? side : along;
         const int row = across_ ? along : side;
-        if (row < 0 || row >= height() || column < 0 || column >= width()) return '#';
+        if (row < 0 || row >= height() || column < 0 || column >= width()) return kit_.wall.at(0);
         return rows_[row][column];
     }
-    bool path(int along, int side) const { return at(along, side) == '='; }
+    bool path(int along, int side) const { return is(kit_.path, along, side); }
     // Flagstones, moss and the rest; not walls, water, slopes, bridges or stairs.
-    bool floor(int along, int side) const {
-        return std::string_view(".,;oxw*+=").find(at(along, side)) != std::string_view::npos;
-    }
-    bool bridge(int along, int side) const {
-        return std::string_view("-|").find(at(along, side)) != std::string_view::npos;
-    }
-    bool wall(int along, int side) const { return at(along, side) == '#'; }
+    bool floor(int along, int side) const { return is(kit_.floor, along, side); }
+    bool bridge(int along, int side) const { return is(kit_.bridges, along, side); }
+    bool wall(int along, int side) const { return is(kit_.wall, along, side); }
+    // Walls, water and chasms.
+    bool solid(int along, int side) const { return is(kit_.solid, along, side); }
 
 private:
     int width() const { return static_cast<int>(rows_[0].size()); }
     int height() const { return static_cast<int>(rows_.size()); }
+    bool is(const std::string& letters, int along, int side) const {
+        return letters.find(at(along, side)) != std::string::npos;
+    }
 
     const std::vector<std::string>& rows_;
+    const Kit& kit_;
     bool across_;
 };
 
@@ -93,7 +127,7 @@ std::array<std::string, 2> sides(bool along_y) {
 
 // Walks down a band the ways given: along its middle, and in steps no wider than his feet out to
 // each edge, so that nothing in the band escapes them.
-void walk_across(std::vector<Walk>& walks, const std::string& what, Box band,
+void walk_across(std::vector<Walk>& walks, const Box& feet, const std::string& what, Box band,
                  const std::vector<Facing>& ways, double short_by = 0) {
     const bool along_y = upright(ways.front());
     const double foot = along_y ? feet.width() : feet.height();
@@ -115,7 +149,7 @@ void walk_across(std::vector<Walk>& walks, const std::string& what, Box band,
     }
 }
 
-Point start_of(const Walk& walk) {
+Point start_of(const Walk& walk, const Box& feet) {
     const Box& box = walk.swept;
     switch (walk.way) {
         case Facing::right:
@@ -127,7 +161,7 @@ Point start_of(const Walk& walk) {
 }
 
 // How far his feet are from the far end.
-double still_to_go(const Walk& walk, Point at) {
+double still_to_go(const Walk& walk, const Box& feet, Point at) {
     const Box now = feet.moved(at);
     const Box& box = walk.swept;
     switch (walk.way) {
@@ -142,9 +176,12 @@ double still_to_go(const Walk& walk, Point at) {
 // A path is two tiles of `=` across. Where it is exactly that, a stretch of it runs straight,
 // and ends where it widens, turns, or meets something else. It is walked in from an end that opens
 // onto the floor, but not into a door, an exit, a bridge or stairs: those are the doors' own.
-void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, bool across) {
+void add_walks(std::vector<Walk>& walks, const Measures& measures,
+               const std::vector<std::string>& rows, bool across) {
     constexpr double step = IvrelMain::walking_speed;
-    const Plan plan(rows, across);
+    const Box& feet = measures.feet;
+    const double tile = measures.kit.tile;
+    const Plan plan(rows, measures.kit, across);
     const std::vector ways =
         across ? std::vector{Facing::down, Facing::up} : std::vector{Facing::right, Facing::left};
     for (int side = 0; side + 1 < plan.breadth(); ++side) {
@@ -173,18 +210,24 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
             const std::string what = std::string("the path in ") + (across ? "columns " : "rows ") +
                                      std::to_string(side) + " and " + std::to_string(side + 1);
             const double edge = side * tile;
-            if (from <= to) walk_across(walks, what, band(from, to, edge, edge + 2 * tile), ways);
+            if (from <= to) {
+                walk_across(walks, feet, what, band(from, to, edge, edge + 2 * tile), ways);
+            }
 
             // Over each edge, wherever the floor beside the path lets him stray there, up to a step
             // from the wall or water where it ends. Beside its ends too: a door is entered from the
             // path itself. But he slides on past the corner of the wall beside a passage that runs
-            // on to the map's edge, and onto a bridge past the water beside its first planks.
+            // on to the map's edge, and onto a bridge past the corner of the water beside the way
+            // onto it, however far past the bridge's end the water reaches.
             const double foot = across ? feet.width() : feet.height();
-            const auto walled = [&](int begin, int end, int beside) {
+            const auto all_beside = [&](int begin, int end, int beside, auto is) {
                 for (int along = begin; along <= end; ++along) {
-                    if (!plan.wall(along, beside)) return false;
+                    if (!(plan.*is)(along, beside)) return false;
                 }
-                return begin <= end;
+                return true;
+            };
+            const auto walled = [&](int begin, int end, int beside) {
+                return begin <= end && all_beside(begin, end, beside, &Plan::wall);
             };
             for (const bool near : {true, false}) {
                 const int beside = near ? side - 1 : side + 2;
@@ -198,12 +241,12 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
                     const bool into_low = first == 0 && walled(0, begin - 1, beside);
                     const bool into_high =
                         last == plan.length() - 1 && walled(end + 1, last, beside);
-                    const int low_end = into_low                            ? 0
-                                        : begin == first && onto(first - 1) ? first - 1
-                                                                            : begin;
-                    const int high_end = into_high                       ? last
-                                         : end == last && onto(last + 1) ? last + 1
-                                                                         : end;
+                    const bool onto_low =
+                        onto(first - 1) && all_beside(first, begin - 1, beside, &Plan::solid);
+                    const bool onto_high =
+                        onto(last + 1) && all_beside(end + 1, last, beside, &Plan::solid);
+                    const int low_end = into_low ? 0 : onto_low ? first - 1 : begin;
+                    const int high_end = into_high ? last : onto_high ? last + 1 : end;
                     for (const Facing way : ways) {
                         const bool onwards = way == Facing::right || way == Facing::down;
                         const Box swept = onwards ? band(begin, high_end, low, low + foot)
@@ -218,18 +261,18 @@ void add_walks(std::vector<Walk>& walks, const std::vector<std::string>& rows, b
 }
 
 // Ways that players take and the plan draws no path for.
-std::vector<Walk> unmarked_ways(Room room) {
+std::vector<Walk> unmarked_ways(Room room, const Box& feet) {
     std::vector<Walk> walks;
     constexpr double step = IvrelMain::walking_speed;
     if (room == rm_ruins01) {
         // The fountain parts the way to the door; either side of it leads up to the wall.
-        walk_across(walks, "up the west side of the fountain", {160, 60, 192, 220}, {Facing::up},
-                    step);
-        walk_across(walks, "up the east side of the fountain", {248, 60, 280, 220}, {Facing::up},
-                    step);
+        walk_across(walks, feet, "up the west side of the fountain", {160, 60, 192, 220},
+                    {Facing::up}, step);
+        walk_across(walks, feet, "up the east side of the fountain", {248, 60, 280, 220},
+                    {Facing::up}, step);
     } else if (room == rm_ruins06) {
         // The path dips below the save point, but a child who has just come in walks straight on.
-        walk_across(walks, "straight on from the west door", {40, 160, 440, 200},
+        walk_across(walks, feet, "straight on from the west door", {40, 160, 440, 200},
                     {Facing::right, Facing::left});
     }
     return walks;
@@ -248,23 +291,25 @@ std::shared_ptr<const RoomMap> bare(const RoomMap& map) {
 
 // Gives where he stopped, if that was short of the far end. A slope beside the path may nudge him
 // aside on his way.
-std::optional<Point> caught(StoryPlay& play, const Walk& walk) {
-    play.enter(rm_ruins11, start_of(walk));
+std::optional<Point> caught(StoryPlay& play, const Walk& walk, const Box& feet) {
+    play.enter(rm_ruins11, start_of(walk, feet));
     play.hold(arrow_key(walk.way));
-    for (double left = still_to_go(walk, start_of(walk)); left > walk.short_by;) {
+    for (double left = still_to_go(walk, feet, start_of(walk, feet)); left > walk.short_by;) {
         play.wait();
-        const double now = still_to_go(walk, play.player().position());
+        const double now = still_to_go(walk, feet, play.player().position());
         if (now >= left) break;  // a frame without a step forward
         left = now;
     }
     play.release(arrow_key(walk.way));
     const Point at = play.player().position();
-    if (still_to_go(walk, at) > walk.short_by) return at;
+    if (still_to_go(walk, feet, at) > walk.short_by) return at;
     return std::nullopt;
 }
 
 TEST(RoomPaths, EveryPathIsWalkedToItsEndAnywhereAcrossIt) {
     StoryPlay play;
+    const IvrelMain& child = play.player();
+    const Measures measures{read_kit(), child.bounds().moved(child.position() * -1)};
     // Each room in turn is staged in the place of one with no story.
     std::vector<std::shared_ptr<const RoomMap>> maps;
     for (const auto& entry : play.world().catalog().rooms) maps.push_back(entry.map);
@@ -272,27 +317,29 @@ TEST(RoomPaths, EveryPathIsWalkedToItsEndAnywhereAcrossIt) {
     for (int number = 0; number < room_count; ++number) {
         const Room room{static_cast<Room>(number)};
         const std::vector<std::string> plan = plan_of(room);
-        std::vector<Walk> walks = unmarked_ways(room);
+        std::vector<Walk> walks = unmarked_ways(room, measures.feet);
         if (!plan.empty()) {
-            add_walks(walks, plan, false);
-            add_walks(walks, plan, true);
+            add_walks(walks, measures, plan, false);
+            add_walks(walks, measures, plan, true);
         }
-        const bool has_path = std::ranges::any_of(
-            plan, [](const std::string& row) { return row.find('=') != std::string::npos; });
+        const bool has_path = std::ranges::any_of(plan, [&](const std::string& row) {
+            return row.find_first_of(measures.kit.path) != std::string::npos;
+        });
         if (has_path && walks.empty()) faults.push_back(std::string(name_of(room)) + ": no walks");
         if (walks.empty()) continue;
 
         play.world().catalog().rooms.at(number_of(rm_ruins11)).map = bare(*maps.at(number));
         for (const Walk& walk : walks) {
-            if (const auto at = caught(play, walk)) {
+            if (const auto at = caught(play, walk, measures.feet)) {
                 std::ostringstream fault;
                 fault << name_of(room) << ": " << walk.what << ", "
                       << (walk.way == Facing::left    ? "leftward"
                           : walk.way == Facing::right ? "rightward"
                           : walk.way == Facing::up    ? "upward"
                                                       : "downward")
-                      << ": from " << start_of(walk).x << ", " << start_of(walk).y << " stopped at "
-                      << at->x << ", " << at->y;
+                      << ": from " << start_of(walk, measures.feet).x << ", "
+                      << start_of(walk, measures.feet).y << " stopped at " << at->x << ", "
+                      << at->y;
                 faults.push_back(fault.str());
             }
         }

@@ -42,30 +42,48 @@ def passage_mouths(plan):
 
 def bridge_mouths(plan):
     """The water or chasm beside the first and last planks of each bridge, where floor lies beside
-    the way onto it: as (cell, the way to the floor, the way to the bridge)."""
+    the way onto it: as (cell, the way to the floor, the way to the bridge). Where the water runs on
+    beside the way past the bridge's end, its corner is where it stops."""
     for cell in plan.cells():
         if plan[cell] not in BRIDGES:
             continue
         dx, dy = BRIDGES[plan[cell]]
         for off in ((dx, dy), (-dx, -dy)):
-            land = plus(cell, off)
-            if plan[land] in SOLID or plan[land] in BRIDGES:
-                continue
             for side in ((dy, dx), (-dy, -dx)):
-                water = plus(cell, side)
-                if plan[water] in SOLID and is_floor(plan, plus(water, off)):
-                    yield water, off, (-side[0], -side[1])
+                if mouth := water_mouth(plan, cell, off, side):
+                    yield mouth, off, (-side[0], -side[1])
+
+
+def water_mouth(plan, plank, off, side):
+    """The last cell of the water beside the way off a bridge's end, if floor lies beyond it."""
+    way, water = plank, plus(plank, side)
+    for _ in range(max(plan.width, plan.height)):
+        ahead = plus(way, off)
+        if plan[water] not in SOLID or plan[ahead] in SOLID or plan[ahead] in BRIDGES:
+            return None
+        if is_floor(plan, plus(water, off)):
+            return water
+        way, water = ahead, plus(water, off)
+    return None
+
+
+def bevel(vertex, cut, width=BEVEL, height=None):
+    """The slope that cuts a solid corner, as (kind, box): `vertex` is the corner's point, `cut` the
+    way from the solid into the open, as (±1, ±1), and the cut is `width` px along and `height` px
+    up or down (as many, unless given)."""
+    size = width, width if height is None else height
+    x, y = (point - length if way > 0 else point for point, way, length in zip(vertex, cut, size))
+    solid = next(name for name, corner in CORNERS.items() if corner == (-cut[0], -cut[1]))
+    return SLOPE_KINDS[solid], (x, y, *size)
 
 
 def bevels(plan):
     """Each mouth's corner as the square cut out of its tile and the slope that fills half of it."""
     found = {}
-    for (x, y), to_floor, to_path in [*passage_mouths(plan), *bridge_mouths(plan)]:
+    for cell, to_floor, to_path in [*passage_mouths(plan), *bridge_mouths(plan)]:
         cut = plus(to_floor, to_path)
-        square = (x * TILE + (TILE - BEVEL if cut[0] > 0 else 0), y * TILE + (TILE - BEVEL if cut[1] > 0 else 0),
-                  BEVEL, BEVEL)
-        solid = next(name for name, corner in CORNERS.items() if corner == (-cut[0], -cut[1]))
-        found[square] = SLOPE_KINDS[solid]
+        kind, square = bevel(tuple(at * TILE + (TILE if way > 0 else 0) for at, way in zip(cell, cut)), cut)
+        found[square] = kind
     return found
 
 

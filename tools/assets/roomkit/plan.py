@@ -7,6 +7,7 @@ FILLS = {".": "floor", "o": "carved", "x": "hollow", "=": "path", "+": "mosaic",
          "E": "side_stairs", "-": "planks_across", "|": "planks_along", "~": "water", "_": "chasm"}
 PATCHES = {";": "earth", "w": "puddle", ",": "moss", "*": "leaves"}
 SOLID = "#~_"
+PATH, STAIRS = "=", "HE"
 
 SIDES = {"n": (0, -1), "s": (0, 1), "w": (-1, 0), "e": (1, 0)}
 CORNERS = {"nw": (-1, -1), "ne": (1, -1), "sw": (-1, 1), "se": (1, 1)}

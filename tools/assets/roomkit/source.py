@@ -2,7 +2,8 @@
 import re
 import shlex
 
-from .plan import TILE, Plan
+from .collision import bevel
+from .plan import TILE, WALL, Plan
 from .scenery import light_settings
 from .things import Room, Thing
 
@@ -12,6 +13,34 @@ DOOR_WIDTH, DOOR_DEPTH, DOOR_SILL = 24, 20, 8
 # A doorway's foot splays out to the width of a path, so that a child walking up anywhere across the
 # path slides along a splay into the doorway instead of stopping against a jamb.
 MOUTH_WIDTH = 40
+# A child slides up the right-hand splay only while no wall lies a step (3 px) above him, where the
+# left-hand one takes him in all the same. So the walls stand back a step from each splay, above it
+# and for a splay's width beside its foot, and a slope a step high fills each gap: then the two sides
+# take him in alike from anywhere across the path and a little over its edges.
+STEP = 3
+
+
+def foot(x, y, is_wall):
+    """The slopes at the foot of a door at X Y, as (kind, box): for each side the splay from the jamb
+    out to a path's width, the shallow one above it, and the one beside it where the wall goes on."""
+    splay = (MOUTH_WIDTH - DOOR_WIDTH) // 2
+    slopes = []
+    for side in (-1, 1):
+        jamb, cut = x + side * DOOR_WIDTH // 2, (-side, 1)
+        slopes += [bevel((jamb, y), cut, splay), bevel((jamb, y - splay), cut, splay, STEP)]
+        beside = bevel((x + side * MOUTH_WIDTH // 2, y), cut, splay, STEP)
+        slopes += [beside] if is_wall(beside[1]) else []
+    return slopes
+
+
+def walled(plan):
+    """Whether a box lies wholly in the plan's walls."""
+    def is_wall(box):
+        left, top, width, height = box
+        columns = range(left // TILE, (left + width - 1) // TILE + 1)
+        rows = range(top // TILE, (top + height - 1) // TILE + 1)
+        return plan is not None and all(plan[column, row] == WALL for column in columns for row in rows)
+    return is_wall
 
 
 def value(text):
@@ -73,10 +102,9 @@ def read_line(room, catalogue, word, args):
         catalogue.place(room, settings.pop("look", "doorway"), x, y, {})
         corner = x - DOOR_WIDTH // 2, y - DOOR_DEPTH
         room.openings.append((*corner, DOOR_WIDTH, DOOR_DEPTH))
-        splay = (MOUTH_WIDTH - DOOR_WIDTH) // 2
-        room.openings.append((x - MOUTH_WIDTH // 2, y - splay, MOUTH_WIDTH, splay))
-        room.slopes += [("Slope4", (x - MOUTH_WIDTH // 2, y - splay, splay, splay)),
-                        ("Slope3", (x + DOOR_WIDTH // 2, y - splay, splay, splay))]
+        for kind, box in foot(x, y, walled(room.plan)):
+            room.slopes.append((kind, box))
+            room.openings.append(box)
         room.instances.append(instance(subject, (*corner, DOOR_WIDTH, DOOR_DEPTH - DOOR_SILL), settings))
     elif word[0].isupper():
         room.instances += [instance(word, place, settings) for place in places(numbers, points)]

@@ -5,12 +5,22 @@ import random
 import numpy as np
 
 from pixels import to_image
-from .plan import TILE
+from .collision import BRIDGES
+from .plan import FILLS, PATCHES, PATH, SLOPES, SOLID, STAIRS, TILE, WALL
 
 COLUMNS, PATCH_VARIANTS = 16, 3
 BLANK = np.full((TILE, TILE), ".")
 SIDE_TURNS = {"n": lambda t: t, "s": np.flipud, "w": np.transpose, "e": lambda t: np.fliplr(t.T)}
 CORNER_TURNS = {"nw": lambda t: t, "ne": np.fliplr, "sw": np.flipud, "se": np.flip}
+
+
+def plan_letters():
+    """The plan's letters by what they are to a child who walks the rooms, as the tile set tells
+    the game's tests: the floor is any letter that is not solid, a slope, stairs or a bridge."""
+    bridges = "".join(BRIDGES)
+    floor = "".join(letter for letter in [*FILLS, *PATCHES] if letter not in SOLID + SLOPES + STAIRS + bridges)
+    kinds = {"wall": WALL, "solid": SOLID, "floor": floor, "path": PATH, "bridges": bridges}
+    return [{"name": f"plan_{kind}", "type": "string", "value": letters} for kind, letters in kinds.items()]
 
 
 def shear(upper, lower, slant):
@@ -107,5 +117,6 @@ class TileSet:
         image.save(folder / "temple.png", optimize=True)
         description = {"type": "tileset", "version": "1.8", "name": "temple", "image": "temple.png",
                        "imagewidth": image.width, "imageheight": image.height, "columns": COLUMNS,
-                       "tilecount": len(tiles), "tilewidth": TILE, "tileheight": TILE, "margin": 0, "spacing": 0}
+                       "tilecount": len(tiles), "tilewidth": TILE, "tileheight": TILE, "margin": 0, "spacing": 0,
+                       "properties": plan_letters()}
         (folder / "temple.tsj").write_text(json.dumps(description, indent=1) + "\n")

@@ -123,6 +123,24 @@ Tour draw_play_through(Screen& screen, AudioDevice* audio) {
     return tour;
 }
 
+struct View {
+    const char* what;
+    Size window;
+    bool under_wave;
+};
+
+// The room in a new game, in a window of that size and so drawn at its density.
+Samples room_frames(Screen& screen, Room room, const View& view) {
+    Play play;
+    play.new_game();
+    play.enter(room);
+    if (view.under_wave) play.game().links.start_screen_wave(play.game());
+    screen.resize(view.window);
+    Samples frames = screen.frames_of(play.game(), 400);
+    screen.resize(screen_size);
+    return frames;
+}
+
 // Rocks of a hundred pieces each, drifting too slowly to be gone before the end.
 double dust_frame(Screen& screen, int pieces) {
     Play play;
@@ -156,18 +174,12 @@ void report_drawing() {
     report("costliest: " + std::string(name_of(room)), frames);
     report("a death's dust", tour.dust);
 
-    Play play;
-    play.new_game();
-    play.enter(room);
-    play.game().links.start_screen_wave(play.game());
-    report("that room under the screen wave", screen.frames_of(play.game(), 400));
-
-    Play large;
-    large.new_game();
-    large.enter(room);
-    screen.resize({1280, 960});
-    report("that room in the large window", screen.frames_of(large.game(), 400));
-    screen.resize(screen_size);
+    const Size large{1280, 960};
+    for (const View& view : {View{"that room under the screen wave", screen_size, true},
+                             View{"that room in the large window", large, false},
+                             View{"the large window, under the wave", large, true}}) {
+        report(view.what, room_frames(screen, room, view));
+    }
     std::printf("%-34s %6.2f ms\n", "longest room change", tour.room_changes.percentile(100));
 
     const double no_dust = dust_frame(screen, 0);

@@ -94,6 +94,13 @@ public:
     Probe() { area = Area{{1, 1}}; }
 };
 
+template <class... Kinds>
+std::vector<const Instance*> all_of_kinds(World& world) {
+    std::vector<const Instance*> found;
+    (std::ranges::copy(world.all<Kinds>(), std::back_inserter(found)), ...);
+    return found;
+}
+
 // A prop is drawn upright among the figures when it is drawn in the order of its foot.
 bool upright(const Object& prop) { return prop.depth == -10 * prop.y; }
 
@@ -103,12 +110,8 @@ bool upright(const Object& prop) { return prop.depth == -10 * prop.y; }
 // sliver at its side at most: it stops nobody, and the child walks onto its spot and is drawn over
 // it.
 std::vector<std::string> props_in_walls(World& world, Room room) {
-    std::vector<const Instance*> walls;
-    for (const Instance* mask : world.all<CollisionMask>()) walls.push_back(mask);
-    for (const Instance* slope : world.all<Slope1>()) walls.push_back(slope);
-    for (const Instance* slope : world.all<Slope2>()) walls.push_back(slope);
-    for (const Instance* slope : world.all<Slope3>()) walls.push_back(slope);
-    for (const Instance* slope : world.all<Slope4>()) walls.push_back(slope);
+    const std::vector<const Instance*> walls =
+        all_of_kinds<CollisionMask, Slope1, Slope2, Slope3, Slope4>(world);
     const auto own_mask = [&](const Instance& prop) {
         const auto found = std::ranges::find_if(
             walls, [&](const Instance* wall) { return wall->bounds() == prop.bounds(); });

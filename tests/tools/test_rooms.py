@@ -130,6 +130,9 @@ class RoomCompiler(unittest.TestCase):
             (HALL + "door GotoRoom 80 60 goto_room=room", "goto_room that is a room, not room"),
             (HALL + "door GotoRoom 80 60", "goto_room that is a room, not nothing"),
             (HALL + "GotoRoomSpot 90 110 prev_room=-1", "prev_room that is a room, not -1"),
+            # A foot laid before the plan would not know where its wall goes on.
+            ("door NextRoom 80 60\n" + HALL, "line 1: the plan must come before any door"),
+            ("size 160 160\ndoor NextRoom 80 60", "line 2: the plan must come before any door"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
                 compiled(text)

@@ -39,8 +39,17 @@ def walled(plan):
         left, top, width, height = box
         columns = range(left // TILE, (left + width - 1) // TILE + 1)
         rows = range(top // TILE, (top + height - 1) // TILE + 1)
-        return plan is not None and all(plan[column, row] == WALL for column in columns for row in rows)
+        return all(plan[column, row] == WALL for column in columns for row in rows)
     return is_wall
+
+
+def lay_foot(room, x, y):
+    """Cut the foot of a door out of the walls, and lay its slopes."""
+    if room.plan is None:
+        raise ValueError("the plan must come before any door, whose foot is laid against its walls")
+    for kind, box in foot(x, y, walled(room.plan)):
+        room.slopes.append((kind, box))
+        room.openings.append(box)
 
 
 def value(text):
@@ -102,9 +111,7 @@ def read_line(room, catalogue, word, args):
         catalogue.place(room, settings.pop("look", "doorway"), x, y, {})
         corner = x - DOOR_WIDTH // 2, y - DOOR_DEPTH
         room.openings.append((*corner, DOOR_WIDTH, DOOR_DEPTH))
-        for kind, box in foot(x, y, walled(room.plan)):
-            room.slopes.append((kind, box))
-            room.openings.append(box)
+        lay_foot(room, x, y)
         room.instances.append(instance(subject, (*corner, DOOR_WIDTH, DOOR_DEPTH - DOOR_SILL), settings))
     elif word[0].isupper():
         room.instances += [instance(word, place, settings) for place in places(numbers, points)]

@@ -17,7 +17,8 @@ public:
     }
 
     // Sorts it among what stands on the map: lower on the screen is nearer.
-    void overworld_depth() { depth = -10 * y; }
+    void overworld_depth() { depth = overworld_depth_at(y); }
+    static constexpr double overworld_depth_at(double y) { return -10 * y; }
 
 protected:
     World& world() const { return engine().world; }

@@ -55,16 +55,16 @@ void IvrelMain::step() {
     }
 }
 
+bool IvrelMain::in_solid_prop(Point shift) const {
+    return world().find_if<Obstacle>([&](const Obstacle& prop) {
+        return prop.solid && overlaps(prop, shift);
+    }) != nullptr;
+}
+
 void IvrelMain::collide() {
-    const auto in_obstacle = [&](Point shift) {
-        const auto blocks = [&](const Obstacle& prop) {
-            return prop.solid && overlaps(prop, shift);
-        };
-        return world().find_if<Obstacle>(blocks) != nullptr;
-    };
     const bool walked = position() != previous && !on_path();
     // What has risen or closed on him does not hold him: he may walk on until he is clear of it.
-    const bool ran_into_obstacle = in_obstacle({}) && !in_obstacle(previous - position());
+    const bool ran_into_obstacle = in_solid_prop() && !in_solid_prop(previous - position());
     if (walked && (touching<CollisionMask>() != nullptr || ran_into_obstacle)) move_to(previous);
     if (fall_.startfall && touching<FallStop>() != nullptr) land();
     if (rising()) end_rise_at_top();

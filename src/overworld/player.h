@@ -24,6 +24,8 @@ public:
     void draw_gui(Canvas& canvas) override;
 
     void stand_still();  // the standing picture
+    // Whether he would stand in a solid prop if he were shifted so far.
+    bool in_solid_prop(Point shift = {}) const;
     bool menu_is_open() const { return menu.is_open(); }
     bool keys_go_to_a_menu() const { return menu_is_open() || save_menu_.has_the_keys(); }
 

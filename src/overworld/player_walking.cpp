@@ -31,10 +31,13 @@ constexpr std::array<SlopeRule, 4> slope_rules{{
     {touches<Slope4>, up, left, false},
 }};
 
+// A step into a solid prop is undone after the motion, which a slide comes before: so a slide keeps
+// out of one itself, unless he stands in it already.
 bool is_free(const IvrelMain& player, Point shift) {
     return !touches<CollisionMask>(player, shift) &&
-           std::ranges::none_of(slope_rules,
-                                [&](const SlopeRule& rule) { return rule.touched(player, shift); });
+           std::ranges::none_of(
+               slope_rules, [&](const SlopeRule& rule) { return rule.touched(player, shift); }) &&
+           (!player.in_solid_prop(shift) || player.in_solid_prop());
 }
 
 // Where a slope ends at a wall or at another slope, he takes only the half of the step that is

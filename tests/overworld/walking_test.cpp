@@ -116,6 +116,30 @@ TEST(Slopes, WalkingStraightIntoOneComesToRestWithoutShuddering) {
     }
 }
 
+// A solid prop, over a rectangle from where it stands.
+class Block : public Obstacle {
+public:
+    Block() { area = Area{{20, 20}}; }
+};
+
+TEST(Slopes, NoneSlidesHimIntoASolidProp) {
+    for (const SlopeCase& slope : slopes) {
+        for (const auto& [key, sign] : {std::pair{slope.across, 1}, {slope.along, -1}}) {
+            Play play;
+            lean_on(play, slope);
+            const IvrelMain& player = play.player();
+            const Point start = player.position();
+            // Across his way along the slope, a few steps on.
+            const Point way = Point{slope.toward.x, -slope.toward.y} * sign;
+            play.world().spawn<Block>(start + Point{0, 10} + way * 24 - Point{10, 10});
+            play.hold(key);
+            for (int frame = 0; frame < 10 && !player.in_solid_prop(); ++frame) play.wait();
+            EXPECT_FALSE(player.in_solid_prop()) << slope.kind << " " << sign;
+            EXPECT_NE(player.position(), start) << slope.kind << " " << sign;  // he slid to it
+        }
+    }
+}
+
 bool is_in_a_wall(const IvrelMain& player) {
     return player.touching<CollisionMask>() != nullptr || player.touching<Slope1>() != nullptr ||
            player.touching<Slope2>() != nullptr || player.touching<Slope3>() != nullptr ||

@@ -59,26 +59,37 @@ class RoomCompiler(unittest.TestCase):
         for wall in (box(thing) for thing in things if thing["type"] == "CollisionMask"):
             self.assertFalse(any(tiled.overlap(wall, slope) for slope in slopes.values()), wall)
 
-    def test_a_doorway_splays_out_to_the_width_of_a_path(self):
+    def test_a_doorway_splays_out_to_the_width_of_a_path_and_a_gate_with_a_foot_as_far_beyond_it(self):
         def slopes(things):
             return {(thing["type"], box(thing)) for thing in things if thing["type"].startswith("Slope")}
-        things = objects(HALL + "door NextRoom 80 60")
         # The splays, and the slopes a step high that keep the walls a step back above and beside them.
-        self.assertEqual(slopes(things) - slopes(objects(HALL)),
-                         {("Slope4", (60, 52, 8, 8)), ("Slope4", (60, 49, 8, 3)), ("Slope4", (52, 57, 8, 3)),
-                          ("Slope3", (92, 52, 8, 8)), ("Slope3", (92, 49, 8, 3)), ("Slope3", (100, 57, 8, 3))})
-        walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
-        for what, place, solid in [("its mouth", (60, 52, 40, 8), False), ("its way in", (68, 40, 24, 12), False),
-                                   ("a step above the splays", (60, 49, 40, 3), False),
-                                   ("the left jamb above that", (60, 40, 8, 9), True),
-                                   ("the right jamb above that", (92, 40, 8, 9), True),
-                                   ("a step above the floor beside them", (52, 57, 56, 3), False),
-                                   ("the wall above that, left", (52, 54, 8, 3), True),
-                                   ("the wall above that, right", (100, 54, 8, 3), True),
-                                   ("the wall beyond, left", (50, 57, 2, 3), True),
-                                   ("the wall beyond, right", (108, 57, 2, 3), True)]:
-            with self.subTest(what):
-                self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
+        for line, added, places in [
+            ("door NextRoom 80 60",
+             {("Slope4", (60, 52, 8, 8)), ("Slope4", (60, 49, 8, 3)), ("Slope4", (52, 57, 8, 3)),
+              ("Slope3", (92, 52, 8, 8)), ("Slope3", (92, 49, 8, 3)), ("Slope3", (100, 57, 8, 3))},
+             [("its mouth", (60, 52, 40, 8), False), ("its way in", (68, 40, 24, 12), False),
+              ("a step above the splays", (60, 49, 40, 3), False),
+              ("the left jamb above that", (60, 40, 8, 9), True), ("the right jamb above that", (92, 40, 8, 9), True),
+              ("a step above the floor beside them", (52, 57, 56, 3), False),
+              ("the wall above that, left", (52, 54, 8, 3), True), ("the wall above that, right", (100, 54, 8, 3), True),
+              ("the wall beyond, left", (50, 57, 2, 3), True), ("the wall beyond, right", (108, 57, 2, 3), True)]),
+            ("open 60 40 40 20 foot",
+             {("Slope4", (52, 52, 8, 8)), ("Slope4", (52, 49, 8, 3)), ("Slope4", (44, 57, 8, 3)),
+              ("Slope3", (100, 52, 8, 8)), ("Slope3", (100, 49, 8, 3)), ("Slope3", (108, 57, 8, 3))},
+             [("its mouth", (52, 52, 56, 8), False), ("its way in", (60, 40, 40, 12), False),
+              ("a step above the splays", (52, 49, 56, 3), False),
+              ("the left jamb above that", (52, 40, 8, 9), True), ("the right jamb above that", (100, 40, 8, 9), True),
+              ("a step above the floor beside them", (44, 57, 72, 3), False),
+              ("the wall above that, left", (44, 54, 8, 3), True), ("the wall above that, right", (108, 54, 8, 3), True),
+              ("the wall beyond, left", (42, 57, 2, 3), True), ("the wall beyond, right", (116, 57, 2, 3), True)]),
+            ("open 60 40 40 20", set(), [("its corners", (58, 58, 4, 2), True)]),
+        ]:
+            things = objects(HALL + line)
+            self.assertEqual(slopes(things) - slopes(objects(HALL)), added, line)
+            walls = [box(thing) for thing in things if thing["type"] == "CollisionMask"]
+            for what, place, solid in places:
+                with self.subTest(line=line, place=what):
+                    self.assertEqual(any(tiled.overlap(place, wall) for wall in walls), solid)
         # Where the wall ends beside the foot, nothing stands out of it into the floor.
         ending = "plan\n####...\n####...\n####...\n.......\nend\n"
         ending = slopes(objects(ending + "door NextRoom 56 60")) - slopes(objects(ending))
@@ -130,6 +141,11 @@ class RoomCompiler(unittest.TestCase):
             (HALL + "door GotoRoom 80 60 goto_room=room", "goto_room that is a room, not room"),
             (HALL + "door GotoRoom 80 60", "goto_room that is a room, not nothing"),
             (HALL + "GotoRoomSpot 90 110 prev_room=-1", "prev_room that is a room, not -1"),
+            # A foot laid before the plan would not know where its wall goes on.
+            ("door NextRoom 80 60\n" + HALL, "line 1: the plan must come before any door"),
+            ("open 60 40 40 20 foot\n" + HALL, "line 1: the plan must come before any door or foot"),
+            ("size 160 160\ndoor NextRoom 80 60", "line 2: the plan must come before any door"),
+            (HALL + "open 60 40 40 20 splay", "no option splay"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ValueError, message):
                 compiled(text)

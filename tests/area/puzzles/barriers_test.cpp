@@ -160,5 +160,21 @@ TEST(Gate, TheVineOpensItAndGivesThePlayerBack) {
     EXPECT_EQ(play.world().find<SpriggVineGateRoom>()->frame(), 9);
 }
 
+// Walking up to the shut gate from anywhere across its foot, and from a little beside it, he slides
+// along its splays to its doors and no further.
+TEST(Gate, ShutKeepsHimOutFromAnywhereAcrossItsFoot) {
+    Play play;
+    play.new_game();
+    play.flag(flag_flower_intro) = 4;
+    play.flag(flag_flower_alive) = 1;
+    std::vector<int> let_through;
+    for (int x = 117; x <= 203; ++x) {
+        play.enter(rm_RuinsGate, Point{static_cast<double>(x), 150});
+        play.hold_for(Key::up, 40);
+        if (play.game().room() != rm_RuinsGate) let_through.push_back(x);
+    }
+    EXPECT_EQ(let_through, std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace vexmoor

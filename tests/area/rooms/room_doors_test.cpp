@@ -24,7 +24,7 @@ using enum Facing;
 constexpr double path_width = 40;  // two tiles, as the rooms lay their paths
 constexpr double run_up = 30;      // how far before the way out the child sets off
 // How far a child who keeps to a path loosely may stray over its edge, where there is floor beside
-// it: he slides past the wall's corner into the doorway or the passage.
+// it: he slides past the wall's corner into the doorway, the gate or the passage.
 constexpr double stray = 6;
 
 // A door, a side exit or a shaft to climb.
@@ -62,11 +62,6 @@ bool clear_run(IvrelMain& child, const Box& way_out, Facing way) {
         child.move_to(child.position() + unit_vector(way));
     }
     return true;
-}
-
-bool at_map_edge(const Box& way_out, Size room) {
-    return way_out.left < 0 || way_out.right > room.width || way_out.top < 0 ||
-           way_out.bottom > room.height;
 }
 
 // One at the map's edge is walked into towards that edge; a door inside the room from the one
@@ -128,13 +123,13 @@ std::vector<WayOut> ways_out(const World& world) {
 // What came of setting off from each offset across the path, where there is floor to set off from.
 using Outcomes = std::map<int, bool>;
 
-// The offsets within `must_pass` of the middle that stop short, and those whose mirror image on the
-// other side of the middle fares otherwise.
-std::string faults_of(const Outcomes& through, int must_pass) {
+// The offsets that stop short, and those whose mirror image on the other side of the middle fares
+// otherwise.
+std::string faults_of(const Outcomes& through) {
     std::vector<int> stuck;
     std::vector<int> unlike;
     for (const auto& [offset, went] : through) {
-        if (!went && std::abs(offset) <= must_pass) stuck.push_back(offset);
+        if (!went) stuck.push_back(offset);
         const auto mirror = through.find(-offset);
         if (offset > 0 && mirror != through.end() && mirror->second != went)
             unlike.push_back(offset);
@@ -182,13 +177,10 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPathAndAlikeFromEithe
             // From one edge of the path to the other, a pixel apart, and a little over them
             // wherever there is floor beside it; his feet reach 7 px to either side of him. He
             // walks 3 px a frame, so each start is tried from 0, 1 and 2 px further back too. From
-            // over the edges he must go through into a passage at the map's edge, and anywhere
-            // fare as he does from the other side.
+            // everywhere he must go through.
             constexpr int reach = static_cast<int>(path_width / 2) - 7;
             constexpr int widest = reach + static_cast<int>(stray);
             constexpr int phases = static_cast<int>(IvrelMain::walking_speed);
-            const int must_pass =
-                at_map_edge(way_out.box, play.world().room_size()) ? widest : reach;
             for (int back = 0; back < phases; ++back) {
                 Outcomes through;
                 std::optional<Point> stopped;
@@ -208,7 +200,7 @@ TEST(RoomDoors, EachWayOutIsWalkedIntoFromAnywhereAcrossItsPathAndAlikeFromEithe
                     through[offset] = walks_through(play, way_out, *way);
                     if (!through[offset] && !stopped) stopped = play.player().position();
                 }
-                if (const std::string fault = faults_of(through, must_pass); !fault.empty()) {
+                if (const std::string fault = faults_of(through); !fault.empty()) {
                     const Point at = stopped.value_or(Point{});
                     std::string text = where;
                     text.append(", setting off ").append(std::to_string(back));

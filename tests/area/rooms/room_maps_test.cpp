@@ -102,14 +102,19 @@ std::vector<const Instance*> all_of_kinds(World& world) {
 }
 
 // A prop is drawn upright among the figures when it is drawn in the order of its foot.
-bool upright(const Object& prop) { return prop.depth == -10 * prop.y; }
+bool upright(const Object& prop) { return prop.depth == Object::overworld_depth_at(prop.y); }
 
 // Standing props are those drawn upright that stop the child at their foot: a solid Obstacle, and
 // a piece of scenery with a mask of its own laid under it. One whose box lies in the walls and the
 // solid halves of slopes down its middle, from its centre to its foot, is in the wall but for a
 // sliver at its side at most: it stops nobody, and the child walks onto its spot and is drawn over
 // it.
-std::vector<std::string> props_in_walls(World& world, Room room) {
+struct PropsChecked {
+    int standing = 0;
+    std::vector<std::string> in_walls;
+};
+
+PropsChecked props_in_walls(World& world, Room room) {
     const std::vector<const Instance*> walls =
         all_of_kinds<CollisionMask, Slope1, Slope2, Slope3, Slope4>(world);
     const auto own_mask = [&](const Instance& prop) {
@@ -132,7 +137,7 @@ std::vector<std::string> props_in_walls(World& world, Room room) {
     for (const Obstacle* prop : world.all<Obstacle>()) {
         if (prop->solid && upright(*prop)) props.emplace_back("obstacle", prop);
     }
-    std::vector<std::string> faults;
+    PropsChecked checked{.standing = static_cast<int>(props.size()), .in_walls = {}};
     for (const auto& [what, prop] : props) {
         const Box box = prop->bounds();
         const Point foot{std::round(box.centre().x), box.bottom};
@@ -144,9 +149,9 @@ std::vector<std::string> props_in_walls(World& world, Room room) {
         std::ostringstream fault;
         fault << name_of(room) << ": the " << what << " whose foot is at " << foot.x << ", "
               << foot.y << " stands in the wall";
-        faults.push_back(fault.str());
+        checked.in_walls.push_back(fault.str());
     }
-    return faults;
+    return checked;
 }
 
 TEST(RoomMaps, EveryDoorLeadsSomewhereAndEveryRoomOpensWithItsTextsOnBothRoutes) {
@@ -178,12 +183,16 @@ TEST(RoomMaps, EveryStandingPropStandsOnTheFloor) {
     Play play;
     play.new_game();
     std::vector<std::string> faults;
+    int standing = 0;
     for (int number = 0; number < room_count; ++number) {
         const Room room{static_cast<Room>(number)};
         play.enter(room);
-        std::ranges::copy(props_in_walls(play.world(), room), std::back_inserter(faults));
+        const PropsChecked checked = props_in_walls(play.world(), room);
+        std::ranges::copy(checked.in_walls, std::back_inserter(faults));
+        standing += checked.standing;
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GE(standing, 237) << "the standing props were found";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ NUMBER = re.compile(r"-?\d+(\.\d+)?")
 POINT = re.compile(rf"{NUMBER.pattern},{NUMBER.pattern}")
 DOOR_WIDTH, DOOR_DEPTH, DOOR_SILL = 24, 20, 8
 # A doorway's foot splays out to the width of a path, so that a child walking up anywhere across the
-# path slides along a splay into the doorway instead of stopping against a jamb.
+# path slides along a splay into the doorway instead of stopping against a jamb. A gate as wide as
+# the path splays out as far, for a child a little over the path's edge.
 MOUTH_WIDTH = 40
+SPLAY = (MOUTH_WIDTH - DOOR_WIDTH) // 2
 # A child slides up the right-hand splay only while no wall lies a step (3 px) above him, where the
 # left-hand one takes him in all the same. So the walls stand back a step from each splay, above it
 # and for a splay's width beside its foot, and a slope a step high fills each gap: then the two sides
@@ -20,15 +22,15 @@ MOUTH_WIDTH = 40
 STEP = 3
 
 
-def foot(x, y, is_wall):
-    """The slopes at the foot of a door at X Y, as (kind, box): for each side the splay from the jamb
-    out to a path's width, the shallow one above it, and the one beside it where the wall goes on."""
-    splay = (MOUTH_WIDTH - DOOR_WIDTH) // 2
+def foot(x, y, width, is_wall):
+    """The slopes at the foot of a way into the wall `width` px wide whose foot's middle is at X Y, as
+    (kind, box): for each side the splay out from the jamb, the shallow one above it, and the one
+    beside it where the wall goes on."""
     slopes = []
     for side in (-1, 1):
-        jamb, cut = x + side * DOOR_WIDTH // 2, (-side, 1)
-        slopes += [bevel((jamb, y), cut, splay), bevel((jamb, y - splay), cut, splay, STEP)]
-        beside = bevel((x + side * MOUTH_WIDTH // 2, y), cut, splay, STEP)
+        jamb, cut = x + side * width // 2, (-side, 1)
+        slopes += [bevel((jamb, y), cut, SPLAY), bevel((jamb, y - SPLAY), cut, SPLAY, STEP)]
+        beside = bevel((jamb + side * SPLAY, y), cut, SPLAY, STEP)
         slopes += [beside] if is_wall(beside[1]) else []
     return slopes
 
@@ -39,8 +41,17 @@ def walled(plan):
         left, top, width, height = box
         columns = range(left // TILE, (left + width - 1) // TILE + 1)
         rows = range(top // TILE, (top + height - 1) // TILE + 1)
-        return plan is not None and all(plan[column, row] == WALL for column in columns for row in rows)
+        return all(plan[column, row] == WALL for column in columns for row in rows)
     return is_wall
+
+
+def lay_foot(room, x, y, width):
+    """Cut the foot of a way into the wall out of the walls, and lay its slopes."""
+    if room.plan is None:
+        raise ValueError("the plan must come before any door or foot, which are laid against its walls")
+    for kind, box in foot(x, y, width, walled(room.plan)):
+        room.slopes.append((kind, box))
+        room.openings.append(box)
 
 
 def value(text):
@@ -92,7 +103,12 @@ def read_line(room, catalogue, word, args):
     if word == "size":
         room.size = exactly(2, numbers)
     elif word == "open":
-        room.openings.append(exactly(4, numbers))
+        if unknown := set(settings) - {"foot"}:
+            raise ValueError(f"an opening has no option {min(unknown)}")
+        left, top, width, height = exactly(4, numbers)
+        room.openings.append((left, top, width, height))
+        if settings.get("foot"):
+            lay_foot(room, left + width // 2, top + height, width)
     elif word == "path":
         if len(points) < 2 or numbers:
             raise ValueError("a path is two or more points, each written X,Y")
@@ -102,9 +118,7 @@ def read_line(room, catalogue, word, args):
         catalogue.place(room, settings.pop("look", "doorway"), x, y, {})
         corner = x - DOOR_WIDTH // 2, y - DOOR_DEPTH
         room.openings.append((*corner, DOOR_WIDTH, DOOR_DEPTH))
-        for kind, box in foot(x, y, walled(room.plan)):
-            room.slopes.append((kind, box))
-            room.openings.append(box)
+        lay_foot(room, x, y, DOOR_WIDTH)
         room.instances.append(instance(subject, (*corner, DOOR_WIDTH, DOOR_DEPTH - DOOR_SILL), settings))
     elif word[0].isupper():
         room.instances += [instance(word, place, settings) for place in places(numbers, points)]

@@ -85,6 +85,9 @@ public:
     bool persistent = false;   // survives room changes
 
     Point position() const { return {x, y}; }
+    // Its place in the order of creation, which no other instance of its world shares. Unlike its
+    // address, it is the same in every run of a game.
+    long serial() const { return serial_; }
     void move_to(Point place) {
         x = place.x;
         y = place.y;

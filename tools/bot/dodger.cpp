@@ -18,10 +18,10 @@ constexpr double opened_eye = 24;
 
 std::vector<Dodger::Threat> Dodger::watch(const World& world) {
     std::vector<Threat> threats;
-    std::map<const Instance*, Point> seen;
+    std::map<long, Point> seen;
     for (const Bullet* bullet : world.all<Bullet>()) {
-        const Point at = seen[bullet] = bullet->position();
-        const auto before = last_seen_.find(bullet);
+        const Point at = seen[bullet->serial()] = bullet->position();
+        const auto before = last_seen_.find(bullet->serial());
         const bool is_eye = dynamic_cast<const OglinAttackEye*>(bullet) != nullptr;
         threats.push_back({is_eye ? grown(Box::of({}, at), opened_eye) : bullet->bounds(),
                            before != last_seen_.end() ? at - before->second : Point{}});

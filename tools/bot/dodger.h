@@ -20,7 +20,8 @@ private:
 
     std::vector<Threat> watch(const World& world);
 
-    std::map<const Instance*, Point> last_seen_;
+    // By serial, since a bullet that is gone leaves its memory to new ones.
+    std::map<long, Point> last_seen_;
 };
 
 }  // namespace vexmoor

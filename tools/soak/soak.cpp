@@ -64,6 +64,15 @@ private:
     int frames_ = 0;
 };
 
+// Folds the keys that the game saw in its last frame into the digest, as FNV-1a does a byte.
+std::uint64_t with_keys(std::uint64_t digest, const Input& input) {
+    std::uint64_t held = 0;
+    for (int key = 0; key < key_count; ++key) {
+        if (input.held(static_cast<Key>(key))) held |= std::uint64_t{1} << key;
+    }
+    return (digest ^ held) * 0x100000001b3;
+}
+
 void check(const Play& play, long frames_in_room, int frames_still) {
     const Game& game = play.game();
     if (frames_in_room > frames_allowed_in_one_room) throw FatalError("stuck");
@@ -107,6 +116,7 @@ void play_through(Play& play, Random& random, SoakResult& result) {
         }
         const Room room = game.room();
         game.run_frame();
+        result.keys = with_keys(result.keys, game.input);
         if (game.room() != room) in_room = 0;
         if (game.room() != room && game.room() == rm_Gameover) ++result.deaths;
         result.ended_in_hidden_room = game.room() == rm__Me;

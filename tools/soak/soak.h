@@ -11,6 +11,7 @@ struct SoakResult {
     int takeovers = 0;
     int deaths = 0;
     bool ended_in_hidden_room = false;
+    std::uint64_t keys = 0;  // a digest of the keys in every frame, which tells two games apart
     std::optional<std::string> fault;
 };
 

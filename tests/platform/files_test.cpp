@@ -430,8 +430,10 @@ TEST(Files, CopiesWritingAtOnceTakeTurnsAndAreToldTheTruth) {
                     }
                     seen[name] = holding.read("save").value_or("");
                 };
-                set_write_seam(
-                    {.reached = reached, .longest_wait = std::chrono::milliseconds(300)});
+                // Where the other copy goes on, the wait for it is the one the game has.
+                set_write_seam({.reached = reached,
+                                .longest_wait = row.is_refused ? std::chrono::milliseconds(300)
+                                                               : longest_wait_for_a_turn});
                 const auto failure = files.write("save", "mine");
                 set_write_seam({});
                 if (row.then == Then::outlasts_the_wait) {

@@ -13,8 +13,8 @@ Ini read_ini(Game& game, std::string_view file) {
     return Ini(bytes != nullptr ? *bytes : "");
 }
 
-void write_ini(Game& game, std::string_view file, const Ini& ini) {
-    write_player_file(game, file, ini.contents());
+void write_ini(Game& game, std::string_view file, const Ini& ini, std::string_view outcome) {
+    write_player_file(game, file, ini.contents(), outcome);
 }
 
 std::string stored_name(Game& game, std::string_view fallback) {
@@ -26,7 +26,7 @@ void store_name(Game& game, const std::string& name) {
     Ini ini = read_ini(game, game_ini_file);
     ini.set("flag", "0", name);
     if (!game.files.exists(game_ini_file)) ini.set("flag", "fun", game.random.integer(0, 100));
-    write_ini(game, game_ini_file, ini);
+    write_ini(game, game_ini_file, ini, "; the name is kept only until the game closes");
 }
 
 double stored_fun(Game& game) { return read_ini(game, game_ini_file).number("flag", "fun", 0); }
@@ -34,7 +34,7 @@ double stored_fun(Game& game) { return read_ini(game, game_ini_file).number("fla
 void store_fun(Game& game, double fun) {
     Ini ini = read_ini(game, game_ini_file);
     ini.set("flag", "fun", fun);
-    write_ini(game, game_ini_file, ini);
+    write_ini(game, game_ini_file, ini, "; it is left as it was");
 }
 
 }  // namespace vexmoor

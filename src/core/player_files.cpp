@@ -33,23 +33,24 @@ FileContents read_player_file(Game& game, std::string_view name, WrittenBy write
     FileContents contents = game.files.contents(name);
     if (const auto* too_long = std::get_if<FileTooLong>(&contents);
         too_long != nullptr && writer == WrittenBy::player) {
-        contents = ReadFailure{too_long->message, too_long->path};
+        contents = ReadFailure{too_long->message, too_long->paths};
     }
     const auto* failure = std::get_if<ReadFailure>(&contents);
     const bool news = is_news(game.unreadable_files, name, failure ? &failure->message : nullptr);
     if (failure != nullptr && (news || !outcome.empty())) {
-        game.show_error(failure->message + std::string(outcome), failure->path);
+        game.show_error(failure->message + std::string(outcome), failure->paths);
     }
     return contents;
 }
 
-void write_player_file(Game& game, std::string_view name, std::string_view bytes) {
+void write_player_file(Game& game, std::string_view name, std::string_view bytes,
+                       std::string_view outcome) {
     if (std::holds_alternative<ReadFailure>(read_player_file(game, name, WrittenBy::player))) {
         return;
     }
     const std::optional<WriteFailure> failure = game.files.write(name, bytes);
     if (is_news(game.unwritable_files, name, failure ? &failure->message : nullptr)) {
-        game.show_error(failure->message, failure->path);
+        game.show_error(failure->message + std::string(outcome), failure->paths);
     }
 }
 

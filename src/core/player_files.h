@@ -29,8 +29,9 @@ FileContents read_player_file(Game& game, std::string_view name, WrittenBy write
                               std::string_view outcome);
 
 // Writes one that the player writes in too, unless it is there but cannot be read: nothing replaces
-// it until it can be. A failure is shown once as a read's is, and again only after a write of it
-// went through.
-void write_player_file(Game& game, std::string_view name, std::string_view bytes);
+// it until it can be. A failure is shown once as a read's is, with what came of it, and again only
+// after a write of it went through.
+void write_player_file(Game& game, std::string_view name, std::string_view bytes,
+                       std::string_view outcome);
 
 }  // namespace vexmoor

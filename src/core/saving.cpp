@@ -32,7 +32,7 @@ std::optional<WriteFailure> write_store(Game& game, const Lockbox& store) {
     const std::string bytes = store.file_bytes(game.build.encryption_key, game.random);
     if (bytes.size() > longest_lockbox) {
         const std::string path = game.files.path(save_file);
-        return WriteFailure{"Could not write " + path + ": too long to be loaded again", path};
+        return WriteFailure{"Could not write " + path + ": too long to be loaded again", {path}};
     }
     return game.files.write(save_file, bytes);
 }
@@ -90,7 +90,7 @@ bool save_game(Game& game) {
     store_flags(store, game.flag, name_of(game.room()));
 
     if (const auto failure = write_store(game, store)) {
-        game.show_error(failure->message, failure->path);
+        game.show_error(failure->message + "; the game was not saved", failure->paths);
         return false;
     }
     game.save_damage_reported = false;

@@ -8,6 +8,7 @@ namespace vexmoor {
 namespace {
 
 constexpr const char* section = "Settings";
+constexpr std::string_view unwritten = "; the settings are kept only until the game closes";
 constexpr std::array<std::string_view, 4> quality_names{"LOW", "MID", "HIGH", "VERY HIGH"};
 
 int whole_setting(const Ini& ini, const char* key, int lowest, int highest) {
@@ -39,13 +40,13 @@ void write_settings(Game& game, const Settings& settings) {
     ini.set(section, "Darkness", settings.darkness);
     ini.set(section, "VSync", settings.vsync ? 1.0 : 0.0);
     ini.set(section, "Window Size", static_cast<int>(settings.window_size));
-    write_ini(game, settings_file, ini);
+    write_ini(game, settings_file, ini, unwritten);
 }
 
 void create_settings_file(Game& game) {
     Ini ini;
     ini.set(section, "Window Size", 0.0);
-    write_ini(game, settings_file, ini);
+    write_ini(game, settings_file, ini, unwritten);
 }
 
 }  // namespace vexmoor

@@ -39,9 +39,9 @@ void Engine::warn(std::string_view line) const {
     if (error_output_) error_output_(line);
 }
 
-void Engine::show_error(const std::string& message, std::string_view path) {
+void Engine::show_error(const std::string& message, const std::vector<std::string>& paths) {
     warn(message);
-    prompts_.push_back(Prompt::fitted(canvas, prompt_font_, message, path));
+    prompts_.push_back(Prompt::fitted(canvas, prompt_font_, message, paths));
 }
 
 void Engine::ask_text(std::string caption, Prompt::Answer answer) {

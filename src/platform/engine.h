@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -40,9 +41,9 @@ public:
 
     void log(std::string_view line) const;   // progress, for developers
     void warn(std::string_view line) const;  // one line on standard error
-    // That, and a box that the player must dismiss. A path in the message may be shortened there,
-    // so that the rest of it shows whole.
-    void show_error(const std::string& message, std::string_view path = {});
+    // That, and a box that the player must dismiss. The paths in the message may be shortened
+    // there, so that the rest of it shows whole.
+    void show_error(const std::string& message, const std::vector<std::string>& paths = {});
 
     // The answer comes frames later, and not at all if the prompt is cancelled or, for a number,
     // if what was typed is none.

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +28,7 @@ namespace {
 constexpr std::size_t longest_user_file = 1U << 20U;
 
 WriteFailure failure(const std::string& path, std::string_view cause) {
-    return {"Could not write " + path + ": " + std::string(cause), path};
+    return {"Could not write " + path + ": " + std::string(cause), {path}};
 }
 
 WriteFailure failure(const std::string& path, std::error_code cause) {
@@ -33,7 +36,7 @@ WriteFailure failure(const std::string& path, std::error_code cause) {
 }
 
 ReadFailure read_failure(const std::string& path, std::string_view cause) {
-    return {"Could not read " + path + ": " + std::string(cause), path};
+    return {"Could not read " + path + ": " + std::string(cause), {path}};
 }
 
 std::string size_text(std::size_t bytes) {
@@ -44,7 +47,7 @@ std::string size_text(std::size_t bytes) {
 
 FileTooLong too_long(const std::string& path, std::size_t limit) {
     const ReadFailure said = read_failure(path, "it is longer than " + size_text(limit));
-    return {said.message, said.path};
+    return {said.message, said.paths};
 }
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -82,6 +85,12 @@ std::error_code write_and_flush(int descriptor, std::string_view bytes) {
     return ::fsync(descriptor) == 0 ? std::error_code{} : last_error();
 }
 
+// A file named without a folder is in the one the program runs in.
+fs::path folder_of(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 // Makes the rename itself last through a power cut. Some file systems cannot, which is no failure.
 void flush_folder(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -101,31 +110,125 @@ std::string lost_link(const std::string& target) {
     return "it is a link to " + target + ", which is not there";
 }
 
+// A failure that names one more path, after those it named.
+template <class Failure>
+Failure naming(Failure failure, std::string path) {
+    failure.paths.push_back(std::move(path));
+    return failure;
+}
+
+// As many links as the system follows in one path.
+constexpr int longest_chain_of_links = 40;
+
 // A folder on the way that cannot be entered, rather than the file, may be what failed: one that
 // the player may not enter, or a link that leads back into itself. It is the first folder in which
-// the next step of the path cannot even be looked at for that cause, however far above the file.
+// the next step of the path cannot even be looked at for that cause, however far above the file,
+// and wherever a link in the file's place leads.
 std::optional<std::string> blocked_folder(const std::string& path, std::error_code cause) {
     if (cause != std::errc::permission_denied &&
         cause != std::errc::too_many_symbolic_link_levels) {
         return std::nullopt;
     }
-    fs::path reached;
-    for (const fs::path& step : fs::path(path)) {
-        const fs::path next = reached / step;
+    fs::path walked = path;
+    for (int links = 0; links < longest_chain_of_links; ++links) {
+        fs::path reached;
         struct stat status {};
-        if (::lstat(next.c_str(), &status) != 0) {
-            if (errno != cause.value()) return std::nullopt;
-            return reached.string();
+        for (const fs::path& step : walked) {
+            const fs::path next = reached / step;
+            if (::lstat(next.c_str(), &status) != 0) {
+                if (errno != cause.value()) return std::nullopt;
+                return reached.lexically_normal().string();
+            }
+            reached = next;
         }
-        reached = next;
+        if (!S_ISLNK(status.st_mode)) return std::nullopt;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(reached, error);
+        if (error) return std::nullopt;
+        walked = fs::canonical(reached.parent_path(), error) / target;
+        if (error) return std::nullopt;
     }
     return std::nullopt;
 }
 
 // It is named alone, so that every file in it fails alike.
 template <class Failure>
+Failure cannot_enter(const std::string& folder, std::string_view cause) {
+    return {"Could not enter the folder " + folder + ": " + std::string(cause), {folder}};
+}
+
+template <class Failure>
 Failure cannot_enter(const std::string& folder, std::error_code cause) {
-    return {"Could not enter the folder " + folder + ": " + cause.message(), folder};
+    return cannot_enter<Failure>(folder, cause.message());
+}
+
+// A link to nothing in the place of the folder, or of one above it, is a drive that is not there.
+std::optional<WriteFailure> lost_folder(const std::string& folder) {
+    fs::path reached;
+    for (const fs::path& step : fs::path(folder)) {
+        reached /= step;
+        struct stat status {};
+        if (::lstat(reached.c_str(), &status) != 0) return std::nullopt;
+        if (!S_ISLNK(status.st_mode)) continue;
+        if (::stat(reached.c_str(), &status) == 0 || errno != ENOENT) continue;
+        const std::string target = link_target(reached).value_or("");
+        return naming(cannot_enter<WriteFailure>(reached.string(), lost_link(target)), target);
+    }
+    return std::nullopt;
+}
+
+// Why a link in a file's place leads to no file that can be written.
+WriteFailure unreachable(const std::string& path, const std::string& target,
+                         std::error_code cause) {
+    if (const auto folder = blocked_folder(path, cause)) {
+        return cannot_enter<WriteFailure>(*folder, cause);
+    }
+    if (cause != std::errc::no_such_file_or_directory) return failure(path, cause);
+    return naming(failure(path, lost_link(target)), target);
+}
+
+WriteSeam& seam() {
+    static WriteSeam set;
+    return set;
+}
+
+void reach(WriteStep step) {
+    if (seam().reached) seam().reached(step);
+}
+
+// A write's turn in the folder where its new file is made, held from clearing the way to the
+// rename. It is a lock on the folder, which the system lets go of when the writer dies.
+class Turn {
+public:
+    Turn() = default;
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (folder_ >= 0) ::close(folder_);
+    }
+
+    // Waits for it. A folder that cannot be locked has no turns, and the write goes on without.
+    std::optional<WriteFailure> take(const fs::path& folder, const std::string& file);
+
+private:
+    int folder_ = -1;
+};
+
+std::optional<WriteFailure> Turn::take(const fs::path& folder, const std::string& file) {
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) return std::nullopt;
+    const auto given_up = std::chrono::steady_clock::now() + seam().longest_wait;
+    bool is_waiting = false;
+    while (::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return std::nullopt;
+        if (!std::exchange(is_waiting, true)) reach(WriteStep::waiting);
+        if (std::chrono::steady_clock::now() >= given_up) {
+            return failure(file, "another copy of the game is writing in the same folder");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
 }
 
 // Whatever stands where a new file is to be made: a plain file or a link is removed, never
@@ -171,24 +274,18 @@ int open_new(const std::string& path) {
                   0644);
 }
 
-// In the file's own folder, whatever stands at X.new is what a write that was cut short left.
-Opened open_cleared(const std::string& file) {
-    std::string beside = file + ".new";
+// Whatever stands at the new file's name, in its turn, is what a write that was cut short left.
+Opened open_cleared(std::string beside) {
     if (auto refused = clear_the_way(beside)) return *std::move(refused);
     const int descriptor = open_new(beside);
     if (descriptor < 0) return failure(beside, last_error());
     return NewFile{std::move(beside), descriptor};
 }
 
-// Beside the file that a link names, the game cannot tell what it made from what is the player's.
-Opened open_free(const std::string& file) {
-    constexpr int names = 100;
-    for (int tried = 0;; ++tried) {
-        std::string beside = file + ".new" + (tried == 0 ? "" : "." + std::to_string(tried));
-        const int descriptor = open_new(beside);
-        if (descriptor >= 0) return NewFile{std::move(beside), descriptor};
-        if (errno != EEXIST || tried + 1 == names) return failure(beside, last_error());
-    }
+// In the file's own folder, X.new is the program's. Beside the file that a link names, which may be
+// among the player's own, only a name that bears the program's is.
+std::string new_file_beside(const std::string& file, bool is_linked) {
+    return file + (is_linked ? "." + program_name() + "-new" : ".new");
 }
 
 }  // namespace
@@ -204,7 +301,7 @@ FileContents read_contents(const std::string& path, std::size_t limit) {
         if (cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory) {
             // A link to nothing is a file whose drive may come back, not a missing one.
             if (const auto target = link_target(path)) {
-                return read_failure(path, lost_link(*target));
+                return naming(read_failure(path, lost_link(*target)), *target);
             }
             return FileMissing{};
         }
@@ -229,29 +326,34 @@ std::optional<WriteFailure> write_file(const std::string& path, std::string_view
     if (target) {
         std::error_code error;
         file = fs::canonical(path, error).string();
-        if (error) {
-            return failure(path, error == std::errc::no_such_file_or_directory ? lost_link(*target)
-                                                                               : error.message());
-        }
+        if (error) return unreachable(path, *target, error);
     }
+    Turn turn;
+    if (auto refused = turn.take(folder_of(file), file)) return refused;
     const std::optional<mode_t> mode = permissions_of(file);
-    Opened opened = target ? open_free(file) : open_cleared(file);
+    Opened opened = open_cleared(new_file_beside(file, target.has_value()));
     if (auto* refused = std::get_if<WriteFailure>(&opened)) return std::move(*refused);
     const auto& [beside, descriptor] = std::get<NewFile>(opened);
+    reach(WriteStep::opened);
 
     std::error_code error;
     if (mode && ::fchmod(descriptor, *mode) != 0) error = last_error();
     if (!error) error = write_and_flush(descriptor, bytes);
     if (::close(descriptor) != 0 && !error) error = last_error();
     const bool is_written = !error;
-    if (is_written) fs::rename(beside, file, error);
+    if (is_written) {
+        reach(WriteStep::renaming);
+        fs::rename(beside, file, error);
+    }
     if (error) {
         ::unlink(beside.c_str());
         return failure(is_written ? file : beside, error);
     }
-    flush_folder(fs::path(file).parent_path());
+    flush_folder(folder_of(file));
     return std::nullopt;
 }
+
+void set_write_seam(WriteSeam seam_for_tests) { seam() = std::move(seam_for_tests); }
 
 namespace {
 
@@ -320,15 +422,25 @@ std::optional<WriteFailure> Files::write(std::string_view name, std::string_view
     if (const auto folder = blocked_folder(path(name), error)) {
         return cannot_enter<WriteFailure>(*folder, error);
     }
-    // A link to nothing in the folder's place is a drive that is not there.
-    if (const auto target = link_target(folder_); target && error == std::errc::file_exists) {
-        return failure(path(name), lost_link(*target));
-    }
+    if (auto lost = lost_folder(folder_)) return lost;
     return failure(path(name), error);
 }
 
 void fail_writes_past_the_size_limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string program_folder() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
+
+std::string program_name() {
+    static const std::string name = [] {
+        std::error_code error;
+        std::string file = fs::read_symlink("/proc/self/exe", error).filename().string();
+        // The file of a program that is running on after it was replaced.
+        if (constexpr std::string_view gone = " (deleted)"; file.ends_with(gone)) {
+            file.resize(file.size() - gone.size());
+        }
+        return file.empty() ? std::string("program") : file;
+    }();
+    return name;
+}
 
 }  // namespace platform

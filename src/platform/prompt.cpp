@@ -60,24 +60,50 @@ std::string shown(const Canvas& canvas, Font font, std::string_view text) {
 
 // Keeps that many of the path's letters, half from its start and half from its end.
 std::string shortened(std::u32string_view path, std::size_t kept) {
+    if (kept >= path.size()) return encode_utf8(path);
     const std::size_t head = kept / 2;
     return encode_utf8(std::u32string(path.substr(0, head)) + U"..." +
                        std::u32string(path.substr(path.size() - (kept - head))));
 }
 
+// A message cut at the paths that it names: the text before each, and after the last.
+struct Named {
+    std::vector<std::u32string> paths;
+    std::vector<std::string> between;
+};
+
+Named named_in(const std::string& message, const std::vector<std::string>& paths) {
+    Named named;
+    std::size_t from = 0;
+    for (const std::string& path : paths) {
+        const std::size_t at = path.empty() ? std::string::npos : message.find(path, from);
+        if (at == std::string::npos) continue;
+        named.between.push_back(message.substr(from, at - from));
+        named.paths.push_back(decode_utf8(path));
+        from = at + path.size();
+    }
+    named.between.push_back(message.substr(from));
+    return named;
+}
+
 }  // namespace
 
 Prompt Prompt::fitted(const Canvas& canvas, Font font, const std::string& message,
-                      std::string_view path) {
-    const std::size_t at = path.empty() ? std::string::npos : message.find(path);
-    if (at == std::string::npos || fits(canvas, font, message)) return Prompt(message);
-    const std::u32string letters = decode_utf8(path);
+                      const std::vector<std::string>& paths) {
+    const Named named = named_in(message, paths);
+    if (named.paths.empty() || fits(canvas, font, message)) return Prompt(message);
+    // Each path keeps as many letters as the others, or all of its own.
     const auto keeping = [&](std::size_t kept) {
-        return message.substr(0, at) + shortened(letters, kept) + message.substr(at + path.size());
+        std::string text = named.between.front();
+        for (std::size_t path = 0; path < named.paths.size(); ++path) {
+            text += shortened(named.paths[path], kept) + named.between[path + 1];
+        }
+        return text;
     };
     // As many letters as fit, found by halves. If none do, the cut at the box's foot remains.
     std::size_t fitting = 0;
-    std::size_t too_many = letters.size();
+    const auto length = [](const std::u32string& path) { return path.size(); };
+    std::size_t too_many = length(std::ranges::max(named.paths, {}, length));
     while (too_many - fitting > 1) {
         const std::size_t middle = std::midpoint(fitting, too_many);
         (fits(canvas, font, keeping(middle)) ? fitting : too_many) = middle;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_name.h"
 
@@ -20,10 +21,10 @@ public:
     explicit Prompt(std::string caption, Answer answer = {})
         : caption_(std::move(caption)), answer_(std::move(answer)) {}
 
-    // A message as the box can show it whole: if it does not fit, the path in it is shortened in
-    // its middle, so that what is said of the path always shows.
+    // A message as the box can show it whole: if it does not fit, the paths in it, named in that
+    // order, are shortened in their middles, so that what is said of them always shows.
     static Prompt fitted(const Canvas& canvas, Font font, const std::string& message,
-                         std::string_view path);
+                         const std::vector<std::string>& paths);
 
     const std::string& caption() const { return caption_; }
 

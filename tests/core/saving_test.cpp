@@ -422,36 +422,52 @@ TEST(Saving, UnderALimitOnTheSizeOfFilesTheSaveIsRefusedAndTheGameGoesOn) {
     ASSERT_TRUE(WIFEXITED(status)) << "the game was ended by signal " << WTERMSIG(status);
 
     const std::string refusal = "Could not write " + files.path("file01.new") + ": File too large";
-    EXPECT_EQ(said, "continue\nrefused\n" + refusal + '\n' + refusal + '\n' + refusal + '\n');
+    const std::string unsaved = refusal + "; the game was not saved\n";
+    EXPECT_EQ(said, "continue\nrefused\n" + unsaved + refusal + '\n' + unsaved);
     EXPECT_EQ(files.read(save_file), old);
     EXPECT_FALSE(files.exists("file01.new"));
 }
 
-// Whatever the length of the path, the cause and what came of it show whole in the box, where the
-// path is shortened in its middle.
+// Whatever the length of the path, or of the one that a link in its place names, the cause and
+// what came of it show whole in the box, where the paths are shortened in their middles.
 TEST(Saving, AFailureUnderALongPathShowsItsCauseAndWhatCameOfIt) {
-    for (const std::size_t length : {500U, 3000U}) {
-        SCOPED_TRACE(length);
+    namespace fs = std::filesystem;
+    const auto lengthened = [](std::string path, std::size_t length) {
+        while (path.size() < length) path += "/" + std::string(40, 'a');
+        return path;
+    };
+    for (const auto& [is_linked, length] : std::vector<std::pair<bool, std::size_t>>{
+             {false, 500}, {false, 3000}, {true, 420}, {true, 1100}, {true, 3000}}) {
+        SCOPED_TRACE(testing::Message() << (is_linked ? "a link to " : "a folder of ") << length);
         const TemporaryFolder top;
-        std::string data = top.path();
-        while (data.size() < length) data += "/" + std::string(40, 'a');
-        data += "/vexmoor";
-        Play play({.files = data});
+        Play play(
+            {.files = (is_linked ? top.path() : lengthened(top.path(), length)) + "/vexmoor"});
         Game& game = play.game();
         play.new_game();
         play.enter(rm_ruins01);
         ASSERT_TRUE(save_game(game));
         const std::string save = game.files.path(save_file);
-        std::filesystem::remove(save);
-        std::filesystem::create_directory(save);
+        fs::remove(save);
+        const std::string outcome = "; it is kept, and the game was not saved";
+        std::string cause = ": Is a directory";
+        std::string start = "Could not read " + top.path() + "/aaa";
+        std::string end = "aaa/vexmoor/file01" + cause + outcome;
+        if (is_linked) {
+            const std::string target = lengthened(top.path(), length) + "/file01";
+            fs::create_symlink(target, save);  // as to a drive that is not there
+            cause = ": it is a link to " + target + ", which is not there";
+            start = "Could not read " + save + ": it is a link to " + top.path() + "/aaa";
+            end = "aaa/file01, which is not there" + outcome;
+        } else {
+            fs::create_directory(save);
+        }
 
         EXPECT_FALSE(save_game(game));
-        const std::string outcome = ": Is a directory; it is kept, and the game was not saved";
-        EXPECT_EQ(play.warnings().back(), "Could not read " + save + outcome);
+        EXPECT_EQ(play.warnings().back(), "Could not read " + save + cause + outcome);
         ASSERT_NE(game.prompt(), nullptr);
         const std::string& shown = game.prompt()->caption();
-        EXPECT_TRUE(shown.starts_with("Could not read " + top.path() + "/aaa")) << shown;
-        EXPECT_TRUE(shown.ends_with("aaa/vexmoor/file01" + outcome)) << shown;
+        EXPECT_TRUE(shown.starts_with(start)) << shown;
+        EXPECT_TRUE(shown.ends_with(end)) << shown;
         EXPECT_NE(shown.find("aaa...aaa"), std::string::npos) << shown;
 
         // Its last row stands above the row of keys at the box's foot.
@@ -467,13 +483,73 @@ TEST(Saving, AFailureUnderALongPathShowsItsCauseAndWhatCameOfIt) {
     }
 }
 
+// A write that fails says what came of it, as a read does.
+TEST(Saving, AFailedWriteSaysWhatCameOfIt) {
+    struct Case {
+        std::string_view file;
+        std::function<void(Game& game)> write;
+        std::string outcome;
+    };
+    for (const Case& row :
+         std::vector<Case>{{save_file, [](Game& game) { EXPECT_FALSE(save_game(game)); },
+                            "the game was not saved"},
+                           {game_ini_file, [](Game& game) { store_name(game, "Bea"); },
+                            "the name is kept only until the game closes"},
+                           {settings_file, [](Game& game) { write_settings(game, {}); },
+                            "the settings are kept only until the game closes"}}) {
+        SCOPED_TRACE(row.file);
+        Play play;
+        Game& game = play.game();
+        play.new_game("Ada");
+        play.enter(rm_ruins01);
+        const std::string beside = game.files.path(std::string(row.file) + ".new");
+        std::filesystem::create_directory(beside);
+
+        row.write(game);
+        const std::string failure =
+            "Could not write " + beside + ": Is a directory; " + row.outcome;
+        EXPECT_EQ(play.warnings(), std::vector{failure});
+        ASSERT_NE(game.prompt(), nullptr);
+        EXPECT_EQ(game.prompt()->caption(), failure);
+    }
+}
+
+// A link to a drive that is not there, in the place of the player's folder or of one above it, is
+// named with the drive: once for the settings and the name, and at each save.
+TEST(Saving, AFolderOnADriveThatIsNotThereIsNamedWithTheDrive) {
+    namespace fs = std::filesystem;
+    for (const std::string below : {"", "/vexmoor"}) {
+        SCOPED_TRACE(below);
+        const TemporaryFolder folder;
+        const std::string link = folder.path() + "/drive";
+        fs::create_symlink("/nonexistent/drive", link);
+        Play play({.files = link + below});
+        Game& game = play.game();
+        play_to_the_menu(play);
+        store_name(game, "Ada");
+        const std::string cause = "Could not enter the folder " + link +
+                                  ": it is a link to /nonexistent/drive, which is not there";
+        EXPECT_EQ(play.warnings(),
+                  std::vector{cause + "; the settings are kept only until the game closes"});
+
+        for (int save = 1; save <= 2; ++save) {
+            EXPECT_FALSE(save_game(game));
+            EXPECT_EQ(play.warnings().size(), 1 + save);
+            EXPECT_EQ(play.warnings().back(), cause + "; the game was not saved");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_FALSE(fs::exists("/nonexistent"));
+    }
+}
+
 TEST(Saving, AFolderThatCannotBeMadeFailsTheSaveAndNamesTheFile) {
     Play play;
     play.new_game();
     play.game().files = Files("/dev/null/vexmoor");
     EXPECT_FALSE(save_game(play.game()) || has_save(play.game()));
-    EXPECT_EQ(play.warnings(), std::vector<std::string>{
-                                   "Could not write /dev/null/vexmoor/file01: Not a directory"});
+    EXPECT_EQ(play.warnings(),
+              std::vector<std::string>{"Could not write /dev/null/vexmoor/file01: Not a directory; "
+                                       "the game was not saved"});
 }
 
 }  // namespace

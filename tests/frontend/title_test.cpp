@@ -169,9 +169,10 @@ TEST(TitleMenu, AFolderThatCannotBeMadeOrWrittenInIsShownOnce) {
         std::function<std::string(const std::string& data)> failure;
         rlim_t writable = RLIM_INFINITY;  // bytes in a file
     };
-    const auto settings_file_failure = [](const std::string& cause) {
-        return [cause](const std::string& data) {
-            return "Could not write " + data + "/settings.ini: " + cause;
+    const std::string unwritten = "; the settings are kept only until the game closes";
+    const auto settings_file_failure = [&](const std::string& cause) {
+        return [cause, unwritten](const std::string& data) {
+            return "Could not write " + data + "/settings.ini: " + cause + unwritten;
         };
     };
     for (const Case& row : std::vector<Case>{
@@ -179,7 +180,10 @@ TEST(TitleMenu, AFolderThatCannotBeMadeOrWrittenInIsShownOnce) {
               settings_file_failure("Not a directory")},
              {"a link to nothing in its place",
               [](const std::string& data) { fs::create_symlink("/nonexistent/vexmoor", data); },
-              settings_file_failure("it is a link to /nonexistent/vexmoor, which is not there")},
+              [&](const std::string& data) {
+                  return "Could not enter the folder " + data +
+                         ": it is a link to /nonexistent/vexmoor, which is not there" + unwritten;
+              }},
              {"a link to itself",
               [](const std::string& data) { fs::create_symlink("vexmoor", data); },
               [](const std::string& data) {
@@ -187,8 +191,9 @@ TEST(TitleMenu, AFolderThatCannotBeMadeOrWrittenInIsShownOnce) {
                          ": Too many levels of symbolic links";
               }},
              {"a full disk", [](const std::string&) {},
-              [](const std::string& data) {
-                  return "Could not write " + data + "/settings.ini.new: File too large";
+              [&](const std::string& data) {
+                  return "Could not write " + data + "/settings.ini.new: File too large" +
+                         unwritten;
               },
               0}}) {
         SCOPED_TRACE(row.form);
@@ -207,7 +212,9 @@ TEST(TitleMenu, AFolderThatMayNotBeMadeIsShownOnce) {
         folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const std::string data = folder.path() + "/vexmoor";
     EXPECT_EQ(shown_on_the_way_to_the_title(data),
-              std::vector{"Could not write " + data + "/settings.ini: Permission denied"});
+              std::vector{"Could not write " + data +
+                          "/settings.ini: Permission denied; the settings are kept only until the "
+                          "game closes"});
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
 }
 

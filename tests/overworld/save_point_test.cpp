@@ -98,8 +98,8 @@ TEST(SavePoint, AFailedSaveIsSaidAndKeepsTheOldOneAndCanBeTriedAgain) {
     open_menu(play);
     play.press(Key::z);
     ASSERT_NE(game.prompt(), nullptr);
-    EXPECT_EQ(play.warnings(),
-              std::vector{"Could not write " + game.files.path("file01.new") + ": Is a directory"});
+    EXPECT_EQ(play.warnings(), std::vector{"Could not write " + game.files.path("file01.new") +
+                                           ": Is a directory; the game was not saved"});
     play.press(Key::enter);
     EXPECT_EQ(game.prompt(), nullptr);
     EXPECT_EQ(times(play, snd_Saved), 0);

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,8 +7,10 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/content.h"
@@ -285,6 +288,226 @@ TEST(Files, AWriteThroughALinkRemovesNothingBesideTheFileItNames) {
     }
 }
 
+// Another copy of the program, in a process of its own, that writes a file once and is held at a
+// step of its write until it is let go.
+class OtherCopy {
+public:
+    OtherCopy(const std::string& path, const std::string& bytes, WriteStep held_at) {
+        EXPECT_EQ(::pipe(told_.data()), 0);
+        EXPECT_EQ(::pipe(telling_.data()), 0);
+        child_ = ::fork();
+        if (child_ == 0) write_held(path, bytes, held_at);
+        ::close(told_[1]);
+        ::close(telling_[0]);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    ~OtherCopy() {
+        kill();
+        ::close(told_[0]);
+        ::close(telling_[1]);
+    }
+
+    // False if it never got there, as when its write failed first.
+    bool is_held() {
+        heard_ = said(true);
+        return heard_ == held;
+    }
+    void let_go() { ::write(telling_[1], "g", 1); }
+    void kill() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(std::exchange(child_, 0), nullptr, 0);
+    }
+    // What came of its write: nothing if it went through, or the failure.
+    std::string outcome() {
+        std::string told = heard_ == held ? said(false) : heard_;
+        ::waitpid(std::exchange(child_, 0), nullptr, 0);
+        return told;
+    }
+
+private:
+    static constexpr std::string_view held = "held";
+
+    [[noreturn]] void write_held(const std::string& path, const std::string& bytes,
+                                 WriteStep held_at) {
+        ::close(told_[0]);
+        ::close(telling_[1]);
+        set_write_seam({.reached = [&](WriteStep step) {
+            if (step != held_at) return;
+            ::write(told_[1], held.data(), held.size());
+            char go = 0;
+            ::read(telling_[0], &go, 1);
+        }});
+        const auto failure = write_file(path, bytes);
+        const std::string outcome = failure ? failure->message : "";
+        ::write(told_[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+
+    // Until it says it is held, or until it ends. A silence of seconds is a failure.
+    std::string said(bool until_held) {
+        std::string heard;
+        while (!(until_held && heard == held)) {
+            pollfd waiting{told_[0], POLLIN, 0};
+            char letter = 0;
+            if (::poll(&waiting, 1, 10'000) != 1) {
+                ADD_FAILURE() << "the other copy is silent";
+                break;
+            }
+            if (::read(told_[0], &letter, 1) != 1) break;
+            heard += letter;
+        }
+        return heard;
+    }
+
+    pid_t child_ = 0;
+    std::array<int, 2> told_{};
+    std::array<int, 2> telling_{};
+    std::string heard_;
+};
+
+// What a folder holds, by name: the bytes of each file, or what each link names.
+std::map<std::string, std::string> held_in(const std::string& folder) {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path path = entry.path();
+        all[path.filename().string()] = fs::is_symlink(path)
+                                            ? "-> " + fs::read_symlink(path).string()
+                                            : read_file(path).value_or("?");
+    }
+    return all;
+}
+
+// Copies of the game that save into one folder at once take turns: neither takes the other's new
+// file, the file is always one whole file, and each is told the truth of its own write. One that is
+// stuck is waited for only so long, and what one that died left is cleared.
+TEST(Files, CopiesWritingAtOnceTakeTurnsAndAreToldTheTruth) {
+    enum class Then { lets_go, outlasts_the_wait, dies };
+    struct Case {
+        std::string other;  // what the other copy, held in its write, does once this one begins
+        Then then;
+        std::map<std::string, std::string> seen;  // the file at each step of this copy's write
+        bool is_refused = false;
+    };
+    const std::string turns = "another copy of the game is writing in the same folder";
+    constexpr std::array step_names{"waiting", "opened", "renaming"};
+    for (const Case& row : std::vector<Case>{
+             {"lets go",
+              Then::lets_go,
+              {{"waiting", "old"}, {"opened", "other's"}, {"renaming", "other's"}}},
+             {"outlasts the wait", Then::outlasts_the_wait, {{"waiting", "old"}}, true},
+             {"dies", Then::dies, {{"waiting", "old"}, {"opened", "old"}, {"renaming", "old"}}}}) {
+        for (const WriteStep held_at : {WriteStep::opened, WriteStep::renaming}) {
+            for (const bool is_linked : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "held " << step_names.at(static_cast<std::size_t>(held_at))
+                             << (is_linked ? " through a link" : "") << ", then " << row.other);
+                const TemporaryFolder folder;
+                const Files files(folder.path() + "/data");
+                const Files elsewhere(folder.path() + "/drive");
+                const Files& holding = is_linked ? elsewhere : files;
+                ASSERT_FALSE(holding.write("save", "old") || files.write("other", "other"));
+                if (is_linked) fs::create_symlink(elsewhere.path("save"), files.path("save"));
+                auto expected = held_in(holding.path(""));
+                expected["save"] = row.is_refused ? "other's" : "mine";
+
+                OtherCopy other(files.path("save"), "other's", held_at);
+                ASSERT_TRUE(other.is_held());
+                std::optional<std::string> other_outcome;
+                bool is_begun = false;
+                std::map<std::string, std::string> seen;
+                const auto reached = [&](WriteStep step) {
+                    const std::string name = step_names.at(static_cast<std::size_t>(step));
+                    if (step == WriteStep::waiting) seen[name] = holding.read("save").value_or("");
+                    if (!std::exchange(is_begun, true)) {
+                        if (row.then == Then::lets_go) other.let_go();
+                        if (row.then == Then::dies) other.kill();
+                    }
+                    if (step == WriteStep::waiting) return;
+                    if (row.then == Then::lets_go && !other_outcome) {
+                        other_outcome = other.outcome();
+                    }
+                    seen[name] = holding.read("save").value_or("");
+                };
+                // Where the other copy goes on, the wait for it is the one the game has.
+                set_write_seam({.reached = reached,
+                                .longest_wait = row.is_refused ? std::chrono::milliseconds(300)
+                                                               : longest_wait_for_a_turn});
+                const auto failure = files.write("save", "mine");
+                set_write_seam({});
+                if (row.then == Then::outlasts_the_wait) {
+                    other.let_go();
+                    other_outcome = other.outcome();
+                }
+
+                EXPECT_EQ(seen, row.seen);
+                EXPECT_EQ(failure.value_or(WriteFailure{"written"}).message,
+                          row.is_refused ? "Could not write " + holding.path("save") + ": " + turns
+                                         : "written");
+                if (row.then != Then::dies) {
+                    EXPECT_EQ(other_outcome, "");
+                }
+                EXPECT_EQ(held_in(holding.path("")), expected);
+            }
+        }
+    }
+}
+
+// In a folder that may not be read, which cannot be locked, a write goes on without turns.
+TEST(Files, AFolderThatMayNotBeReadIsWrittenInWithoutTurns) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any folder";
+    const TemporaryFolder folder;
+    const Files files(folder.path() + "/data");
+    ASSERT_FALSE(files.write("save", "old"));
+    fs::permissions(files.path(""), fs::perms::owner_write | fs::perms::owner_exec);
+    const auto failure = files.write("save", "new");
+    fs::permissions(files.path(""), fs::perms::owner_all);
+    EXPECT_EQ(failure, std::nullopt) << failure->message;
+    EXPECT_EQ(held_in(files.path("")), (std::map<std::string, std::string>{{"save", "new"}}));
+}
+
+// However many writes through a link were cut short, a write goes through. Beside the file that
+// the link names, they leave at most one file, named as the game's own, which the next write
+// clears; the player's own files there stay.
+TEST(Files, WritesCutShortThroughALinkLeaveAtMostOneFileOfTheGamesBesideItsFile) {
+    const TemporaryFolder folder;
+    const Files files(folder.path() + "/data");
+    const Files elsewhere(folder.path() + "/notes");
+    ASSERT_FALSE(elsewhere.write("notes", "old") || elsewhere.write("notes.new", "mine") ||
+                 elsewhere.write("notes.new.1", "mine too") || files.write("other", "other"));
+    fs::create_symlink(elsewhere.path("notes"), files.path("save"));
+    auto kept = held_in(elsewhere.path(""));
+
+    const std::string leftover = "notes." + program_name() + "-new";
+    for (int cut = 0; cut < 120; ++cut) {
+        SCOPED_TRACE(cut);
+        OtherCopy other(files.path("save"), "cut short",
+                        cut % 2 == 0 ? WriteStep::opened : WriteStep::renaming);
+        ASSERT_TRUE(other.is_held()) << other.outcome();
+        other.kill();
+        auto beside = held_in(elsewhere.path(""));
+        EXPECT_EQ(beside.erase(leftover), 1);
+        ASSERT_EQ(beside, kept);
+    }
+    ASSERT_EQ(files.write("save", "new"), std::nullopt);
+    kept["notes"] = "new";
+    EXPECT_EQ(held_in(elsewhere.path("")), kept);
+    EXPECT_TRUE(fs::is_symlink(files.path("save")));
+}
+
+// A read and a write of the file both fail, naming that folder alone.
+void expect_named_alone(const Files& files, const std::string& name, const std::string& folder) {
+    SCOPED_TRACE(name);
+    const std::string refusal = "Could not enter the folder " + folder + ": Permission denied";
+    const FileContents contents = files.contents(name);
+    ASSERT_TRUE(std::holds_alternative<ReadFailure>(contents));
+    EXPECT_EQ(std::get<ReadFailure>(contents).message, refusal);
+    const auto failure = files.write(name, "new");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message, refusal);
+}
+
 // Every file in a folder that may not be entered fails alike, naming that folder, however far above
 // the files it is.
 TEST(Files, AFolderThatCannotBeEnteredIsNamedForEveryFileInIt) {
@@ -296,19 +519,27 @@ TEST(Files, AFolderThatCannotBeEnteredIsNamedForEveryFileInIt) {
         const Files files(locked + inside);
         ASSERT_FALSE(files.write("save", "old"));
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
-        const std::string refusal = "Could not enter the folder " + locked + ": Permission denied";
-        for (const std::string name : {"save", "missing"}) {
-            SCOPED_TRACE(name);
-            const FileContents contents = files.contents(name);
-            ASSERT_TRUE(std::holds_alternative<ReadFailure>(contents));
-            EXPECT_EQ(std::get<ReadFailure>(contents).message, refusal);
-            const auto failure = files.write(name, "new");
-            ASSERT_TRUE(failure);
-            EXPECT_EQ(failure->message, refusal);
-        }
+        for (const std::string name : {"save", "missing"}) expect_named_alone(files, name, locked);
         fs::permissions(locked, fs::perms::owner_all);
         EXPECT_EQ(files.read("save"), "old");
     }
+
+    // So is a folder into which a link in a file's place leads, however it names it.
+    const TemporaryFolder folder;
+    const std::string locked = folder.path() + "/locked";
+    const Files files(folder.path() + "/data");
+    const Files elsewhere(locked + "/saves");
+    ASSERT_FALSE(elsewhere.write("save", "old") || files.write("other", "other"));
+    fs::create_symlink(elsewhere.path("save"), files.path("save"));
+    fs::create_symlink("../locked/saves/save", files.path("relative"));
+    fs::create_symlink(files.path("relative"), files.path("link to a link"));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    for (const std::string name : {"save", "relative", "link to a link"}) {
+        expect_named_alone(files, name, locked);
+        EXPECT_TRUE(fs::is_symlink(files.path(name)));
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(elsewhere.read("save"), "old");
 }
 
 TEST(Files, ThePlayersFolderIsNeverRelativeAndWithoutOneTheGameRefusesToStart) {

@@ -10,7 +10,7 @@ void set_up_hidden_room(Game& game) {
         game.audio.stop_all();
         game.world.quit();
     } else {
-        write_ini(game, hidden_room_marker, Ini(""));
+        write_ini(game, hidden_room_marker, Ini(""), "; it was not made");
     }
 }
 
